@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zorvik::cli {
+
+// Runs the command that the arguments name and returns its exit code; returns -1 when there
+// is no command, so the window should start.
+int runCommandLine(int argc, char** argv);
+
+}  // namespace zorvik::cli

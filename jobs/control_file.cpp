@@ -1,0 +1,23 @@
+#include "jobs/control_file.h"
+
+namespace zorvik {
+
+namespace {
+
+std::string rangeOrWhole(const std::string& line, std::size_t from, std::size_t count,
+                         bool wholeLines) {
+    return wholeLines ? line : charsAt(line, from, count);
+}
+
+}  // namespace
+
+void fillHeaderPanel(const Lines& controlLines, HeaderPanel& panel, bool wholeLines) {
+    panel.customer = lineAt(controlLines, 0);
+    panel.supplier = lineAt(controlLines, 4);
+    panel.confirmation = rangeOrWhole(lineAt(controlLines, 5), 12, 10, wholeLines);
+    panel.date = rangeOrWhole(lineAt(controlLines, 7), 12, 10, wholeLines);
+    panel.labels = rangeOrWhole(lineAt(controlLines, 6), 12, 22, wholeLines);
+    panel.printerLanguage = lineAt(controlLines, 8);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "jobs/text_lines.h"
+
+namespace zorvik {
+
+// The summary line of a job file from its first three lines: label type, "   ,  ", the file
+// name, "  ,  ", the first 4 characters of line 2, "  ,  ", the first 15 characters of line 3.
+// Throws the list-index error for a missing line.
+std::string buildSummaryLine(const Lines& head, const std::string& fileName);
+
+// A job file whose lines 4 and 5 are both non-empty holds data records. Line 5 is read only when
+// line 4 is not empty; a missing line throws the list-index error.
+bool isDataFile(const Lines& job);
+
+// The quantity that a job file's own quantity command carries: line 2, or "0001" when empty.
+std::string fileQuantity(const Lines& job);
+
+// The old quantity of the prefix-based "Imprime solo" rule: the first three characters of line
+// 2, or "0001" when line 2 is empty.
+std::string shortFileQuantity(const Lines& job);
+
+}  // namespace zorvik

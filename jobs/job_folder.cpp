@@ -1,0 +1,43 @@
+#include "jobs/job_folder.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "jobs/file_mask.h"
+#include "platform/files.h"
+
+namespace zorvik {
+
+bool lessIgnoringCase(std::string_view a, std::string_view b) {
+    std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        int x = std::tolower(static_cast<unsigned char>(a[i]));
+        int y = std::tolower(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+std::vector<std::string> listFolderFiles(const std::filesystem::path& folder,
+                                         std::string_view maskText) {
+    FileMask mask(maskText);
+    std::vector<std::string> names = platform::listRegularFiles(folder);
+    std::erase_if(names, [&](const std::string& name) { return !mask.matches(name); });
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    return names;
+}
+
+std::vector<std::string> listJobFiles(const std::filesystem::path& folder) {
+    return listFolderFiles(folder, kJobFileMask);
+}
+
+std::vector<std::string> listControlFiles(const std::filesystem::path& folder) {
+    return listFolderFiles(folder, kControlFileMask);
+}
+
+std::vector<std::string> listArchives(const std::filesystem::path& folder) {
+    return listFolderFiles(folder, kArchiveMask);
+}
+
+}  // namespace zorvik

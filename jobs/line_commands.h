@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "jobs/text_lines.h"
+
+namespace zorvik {
+
+// The two label-gap sensor commands: STX "e" (edge) and STX "r" (reflective).
+inline constexpr std::string_view kEdgeSensor = "\x02" "e";
+inline constexpr std::string_view kReflectiveSensor = "\x02" "r";
+
+// The line to send for `line` when the sensor is changed in the standard run: a line holding
+// STX "e" anywhere becomes exactly STX "r"; else one holding STX "r" becomes exactly STX "e";
+// any other line is returned unchanged.
+std::string swapSensorInLine(const std::string& line);
+
+// The exact form: only lines that are exactly one sensor command are swapped.
+void swapExactSensorLines(Lines& lines);
+
+// A printer-data line that is exactly "@" is sent as an empty line.
+inline constexpr std::string_view kBlankLineMarker = "@";
+void applyBlankLineMarker(Lines& lines);
+
+// The number of commas in line `index` (from 0); the list-index error for a missing line.
+int CountCommas(const Lines& lines, std::size_t index);
+
+}  // namespace zorvik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace zorvik {
+
+enum class MessageKind { Plain, Information };
+
+// The person at the workstation, as the handlers see them. The window answers with message
+// boxes and redraws; the command line and the tests answer with text and a transcript. Texts
+// are UTF-8.
+class Operator {
+public:
+    virtual ~Operator() = default;
+
+    // A modal message with one OK button; returns when the operator has read it.
+    virtual void showMessage(std::string_view text, MessageKind kind) = 0;
+
+    // The state changed in the middle of a long handler: show it and handle pending events.
+    virtual void stateChanged() {}
+
+    // A passing note about what a long handler is waiting for; empty when the wait is over.
+    virtual void showStatus(std::string_view text) { (void)text; }
+};
+
+}  // namespace zorvik

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvik::platform {
+
+// Reads a whole file as bytes; nullopt when it cannot be opened or read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// Reads a file from its start until `enough` says that the bytes read so far suffice, or to the
+// end; nullopt when it cannot be opened or read. Lets a caller read only a file's head.
+template <typename Enough>
+std::optional<std::string> readFileHead(const std::filesystem::path& path, Enough enough);
+
+// Replaces `path` by a file holding `bytes`: writes a temporary file beside it and renames it
+// over the old one, so a failed write never leaves a half-written file. Creates missing parent
+// folders. Returns false when any step fails (the old file, if any, is then untouched).
+bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Names of the regular files (links to regular files included) and of the folders of `folder`,
+// unsorted; empty when the folder cannot be read.
+std::vector<std::string> listRegularFiles(const std::filesystem::path& folder);
+std::vector<std::string> listSubfolders(const std::filesystem::path& folder);
+
+bool setWorkingFolder(const std::filesystem::path& folder);
+std::filesystem::path workingFolder();
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// Implementation detail of readFileHead: reads the next chunk, appending to `bytes`. Returns the
+// number of bytes read, 0 at the end, -1 on an error.
+class FileReader {
+public:
+    explicit FileReader(const std::filesystem::path& path);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+    bool isOpen() const { return fd_ >= 0; }
+    long readChunk(std::string& bytes, std::size_t chunkSize);
+
+private:
+    int fd_ = -1;
+};
+
+template <typename Enough>
+std::optional<std::string> readFileHead(const std::filesystem::path& path, Enough enough) {
+    FileReader reader(path);
+    if (!reader.isOpen()) return std::nullopt;
+    std::string bytes;
+    for (;;) {
+        long count = reader.readChunk(bytes, 4096);
+        if (count < 0) return std::nullopt;
+        if (count == 0 || enough(std::string_view(bytes))) return bytes;
+    }
+}
+
+}  // namespace zorvik::platform

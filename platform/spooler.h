@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zorvik::platform {
+
+enum class PrinterState { Idle, Printing, Stopped };
+
+// One destination of the print server, as it stands when asked.
+struct PrinterInfo {
+    std::string name;
+    PrinterState state = PrinterState::Idle;
+    bool acceptingJobs = true;
+    bool isDefault = false;
+    std::string stateMessage;  // the server's own words, e.g. why the device is unreachable
+};
+
+// Why the spooler refused a step, in its own words.
+struct SpoolerRefusal {
+    std::string reason;
+    bool queueFull = false;  // the queue holds all the jobs it may: the same step may work later
+
+    void clear() { *this = SpoolerRefusal{}; }
+};
+
+// An open printer. Each step mirrors one step of a raw spooler job: start a document under a
+// title, start its page, write bytes, end the page, end the document. Every step returns
+// whether the spooler took it; a refused step leaves its reason in lastRefusal().
+class PrinterConnection {
+public:
+    virtual ~PrinterConnection() = default;
+
+    virtual bool startDocument(const std::string& titleUtf8) = 0;
+    virtual bool startPage() = 0;
+    // The number of bytes taken: all of them, or 0 when the spooler refused them.
+    virtual std::size_t write(const char* data, std::size_t size) = 0;
+    virtual bool endPage() = 0;
+    virtual bool endDocument() = 0;
+    // Cancels the started document, so that nothing of it prints.
+    virtual bool abortDocument() = 0;
+    virtual bool close() = 0;
+
+    virtual const SpoolerRefusal& lastRefusal() const = 0;
+};
+
+// The print spooler of the workstation.
+class Spooler {
+public:
+    virtual ~Spooler() = default;
+
+    // The destinations, read afresh on every call.
+    virtual std::vector<PrinterInfo> printers() = 0;
+    // The default destination's name; "" when there is none.
+    virtual std::string defaultPrinterName() = 0;
+    // Opens a printer by name; nullptr when the spooler refuses, with the reason in `refusal`.
+    virtual std::unique_ptr<PrinterConnection> openPrinter(const std::string& name,
+                                                           SpoolerRefusal& refusal) = 0;
+};
+
+}  // namespace zorvik::platform

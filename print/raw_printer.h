@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/spooler.h"
+
+namespace zorvik {
+
+// A raw channel to one printer: one spooler job of bytes that reach the device unchanged,
+// listed under a title. The state says how far the channel is open: 0 closed, 1 printer open,
+// 2 document started, 3 page started and writable. Every step returns a truth value and never
+// throws; a refused step leaves the state where it was and keeps the spooler's reason.
+class TRAWPrinter {
+public:
+    explicit TRAWPrinter(platform::Spooler& spooler);
+    ~TRAWPrinter();  // cancels an unfinished job rather than printing it
+    TRAWPrinter(const TRAWPrinter&) = delete;
+    TRAWPrinter& operator=(const TRAWPrinter&) = delete;
+
+    const std::string& PrinterName() const { return printerName_; }
+    void SetPrinterName(std::string name) { printerName_ = std::move(name); }
+    // The title as 8-bit job text (Windows-1252); the spooler lists it converted to UTF-8.
+    const std::string& DocumentTitle() const { return documentTitle_; }
+    void SetDocumentTitle(std::string title) { documentTitle_ = std::move(title); }
+
+    bool UseDefaultPrinter();
+    bool Open();
+    bool Close();
+    bool Abort();
+    std::size_t WriteBuffer(const char* data, std::size_t size);
+    bool WriteText(std::string_view text);
+    bool FormFeed();
+
+    int state() const { return state_; }
+    // The spooler's reason for the last refused step; empty when the last step went through.
+    const platform::SpoolerRefusal& lastRefusal() const { return refusal_; }
+
+private:
+    platform::Spooler& spooler_;
+    std::unique_ptr<platform::PrinterConnection> connection_;
+    std::string printerName_;
+    std::string documentTitle_;
+    int state_ = 0;
+    platform::SpoolerRefusal refusal_;
+};
+
+// The printer name of a default-printer entry "name,driver,port": leading blanks removed, the
+// text before the first comma.
+std::string printerNameFromProfileEntry(std::string_view entry);
+
+}  // namespace zorvik

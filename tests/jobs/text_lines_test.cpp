@@ -1,0 +1,100 @@
+#include "jobs/text_lines.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "jobs/run_time_error.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorvik {
+namespace {
+
+TEST(SplitLinesTest, EndsLinesAtCrLfLfAndCr) {
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\r\n\r\n", {"", ""}},
+        {"\x80\xff\xe9\x02\x65\r\n", {"\x80\xff\xe9\x02\x65"}},
+        {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(splitLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(SplitLinesTest, JoinWritesCrLfAfterEveryLine) {
+    EXPECT_EQ(joinWithCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(joinWithCrLf({}), "");
+}
+
+TEST(LineAccessTest, MissingLineRaisesTheListIndexError) {
+    Lines lines{"one"};
+    EXPECT_EQ(lineAt(lines, 0), "one");
+    try {
+        lineAt(lines, 3);
+        FAIL();
+    } catch (const RunTimeError& error) {
+        EXPECT_STREQ(error.what(), "List index out of bounds (3)");
+    }
+    EXPECT_EQ(charsAt("confirmed: 1234567890XYZ", 12, 10), "1234567890");
+    EXPECT_EQ(charsAt("short", 12, 10), "");
+    EXPECT_EQ(charsAt("0001", 1, 15), "0001");
+}
+
+TEST(ReadLinesTest, ReadsWholeFilesAndHeads) {
+    testing::TempFolder folder;
+    auto file = folder.write("job.001", "A\r\n0001\nSKU\rQ0001\r\nE");
+    EXPECT_EQ(readLines(file), (Lines{"A", "0001", "SKU", "Q0001", "E"}));
+    EXPECT_EQ(readFirstLines(file, 3), (Lines{"A", "0001", "SKU"}));
+    EXPECT_EQ(readFirstLines(folder.write("two", "A\r\nB\r\n"), 3), (Lines{"A", "B"}));
+
+    std::string longHead = std::string(5000, 'x') + "\r" + "\n" + std::string(5000, 'y') + "\r";
+    auto longFile = folder.write("long.001", longHead + "\nC\r\nD\r\n");
+    EXPECT_EQ(readFirstLines(longFile, 3),
+              (Lines{std::string(5000, 'x'), std::string(5000, 'y'), "C"}));
+}
+
+TEST(ReadLinesTest, UnreadableFileRaisesCannotOpen) {
+    testing::TempFolder folder;
+    auto missing = folder.path() / "missing.001";
+    EXPECT_THROW(
+        {
+            try {
+                readLines(missing);
+            } catch (const RunTimeError& error) {
+                EXPECT_EQ(error.what(), "Cannot open file " + missing.string());
+                throw;
+            }
+        },
+        RunTimeError);
+    EXPECT_THROW(readFirstLines(folder.path(), 3), RunTimeError);  // a folder
+}
+
+TEST(WriteLinesTest, ReplacesTheFileWholeAndKeepsTheOldOneOnFailure) {
+    testing::TempFolder folder;
+    auto file = folder.path() / "deep" / "LIST.txt";
+    writeLines(file, {"a", "b"});
+    EXPECT_EQ(folder.read("deep/LIST.txt"), "a\r\nb\r\n");
+    writeLines(file, {});
+    EXPECT_EQ(folder.read("deep/LIST.txt"), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "deep"), {}), 1);
+
+    writeLines(file, {"good"});
+    ::chmod((folder.path() / "deep").c_str(), 0500);
+    if (::geteuid() != 0) {  // root writes anywhere
+        EXPECT_THROW(writeLines(file, {"bad"}), RunTimeError);
+        EXPECT_EQ(folder.read("deep/LIST.txt"), "good\r\n");
+    }
+    ::chmod((folder.path() / "deep").c_str(), 0700);
+    folder.write("blocker", "file, not a folder");
+    EXPECT_THROW(writeLines(folder.path() / "blocker" / "LIST.txt", {"x"}), RunTimeError);
+}
+
+}  // namespace
+}  // namespace zorvik
