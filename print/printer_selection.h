@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "jobs/main_state.h"
+#include "jobs/operator.h"
+#include "platform/spooler.h"
+#include "print/raw_printer.h"
+
+namespace zorvik {
+
+// The two raw channels of the main window: job files and the control file. Both name the
+// printer that the operator chose.
+struct RawChannels {
+    explicit RawChannels(platform::Spooler& spooler) : RAWPrinter1(spooler), RAWPrinter2(spooler) {}
+    TRAWPrinter RAWPrinter1;
+    TRAWPrinter RAWPrinter2;
+};
+
+// "Actualizar...": reads the printers afresh; none is selected afterwards and the label reads
+// "Impresora Predeterminada". The channels keep their printer names.
+void refreshPrinters(MainState& state, platform::Spooler& spooler);
+
+// Start-up: fills the list, tells the operator when there is no printer at all, and sets the
+// platform mode from the first entry.
+void startUpPrinters(MainState& state, platform::Spooler& spooler, Operator& op);
+
+// A click on entry `index` of the printer list: the label and both channels take the name.
+void choosePrinter(MainState& state, RawChannels& channels, std::size_t index);
+
+// A change of the platform mode empties the printer list; setting the same mode does nothing.
+void setPlatformMode(MainState& state, PlatformMode mode);
+
+// The print runs need some entry of the printer list selected.
+bool printerChosen(const MainState& state);
+
+// The chosen printer as the spooler sees it now; nullopt when it is not among its printers.
+std::optional<platform::PrinterInfo> findPrinter(platform::Spooler& spooler,
+                                                 const std::string& name);
+
+// A short Spanish line for the operator on a printer's state, e.g. that it is stopped and why.
+std::string describePrinterState(const platform::PrinterInfo& printer);
+
+}  // namespace zorvik
