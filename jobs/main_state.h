@@ -44,11 +44,11 @@ struct ViewState {
 
 // The "Opciones de Impresion" box.
 struct PrintOptions {
-    bool printAll = true;                // "Imprime Todo"
-    bool printOnly = false;              // "Imprime solo"
-    bool labelsCaptionChecked = false;   // "  Etiquetas": a second face of "Imprime solo"
-    bool changeSensor = false;           // "Cambia Sensor"
-    std::string quantityText;            // the quantity field, as typed
+    bool printAll = true;               // "Imprime Todo"
+    bool printOnly = false;             // "Imprime solo"
+    bool labelsCaptionChecked = false;  // "  Etiquetas": a second face of "Imprime solo"
+    bool changeSensor = false;          // "Cambia Sensor"
+    std::string quantityText;           // the quantity field, as typed
     bool quantityFieldVisible = false;
 };
 

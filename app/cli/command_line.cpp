@@ -38,7 +38,8 @@ int usageError(const std::string& message) {
 }
 
 int runCommandLine(int argc, char** argv) {
-    if (argc < 2) return -1;
+    if (argc < 2)
+        return -1;
     std::string command = argv[1];
     Arguments rest(argv + 2, argv + argc);
     if (command == "--help" || command == "-h") {
@@ -50,7 +51,8 @@ int runCommandLine(int argc, char** argv) {
         return kExitOk;
     }
     auto found = commands().find(command);
-    if (found == commands().end()) return usageError("unknown command '" + command + "'");
+    if (found == commands().end())
+        return usageError("unknown command '" + command + "'");
     return found->second(rest);
 }
 
