@@ -39,6 +39,11 @@ class TRAWPrinter {
     const platform::SpoolerRefusal& lastRefusal() const { return refusal_; }
 
   private:
+    void openPrinter();
+    void closePrinter();
+    // Moves to `nextState` when the spooler took the step; keeps its reason when it did not.
+    bool step(bool taken, int nextState);
+
     platform::Spooler& spooler_;
     std::unique_ptr<platform::PrinterConnection> connection_;
     std::string printerName_;

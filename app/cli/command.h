@@ -17,5 +17,7 @@ using Arguments = std::vector<std::string>;
 int usageError(const std::string& message);
 
 int runSummary(const Arguments& args);
+int runPrint(const Arguments& args);
+int runPrintControl(const Arguments& args);
 
 }  // namespace zorvik::cli
