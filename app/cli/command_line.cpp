@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  summary DIR [FILE...]   print the summary lines of FILEs (default: every job file)\n"
+    "  printers                list the print server's printers: NAME<TAB>STATE[<TAB>default]\n"
     "  --help                  show this help\n"
     "  --version               show the version\n";
 
@@ -26,6 +27,7 @@ using Handler = std::function<int(const Arguments&)>;
 const std::map<std::string, Handler>& commands() {
     static const std::map<std::string, Handler> table = {
         {"summary", runSummary},
+        {"printers", runPrinters},
     };
     return table;
 }
@@ -38,7 +40,8 @@ int usageError(const std::string& message) {
 }
 
 int runCommandLine(int argc, char** argv) {
-    if (argc < 2) return -1;
+    if (argc < 2)
+        return -1;
     std::string command = argv[1];
     Arguments rest(argv + 2, argv + argc);
     if (command == "--help" || command == "-h") {
@@ -50,7 +53,8 @@ int runCommandLine(int argc, char** argv) {
         return kExitOk;
     }
     auto found = commands().find(command);
-    if (found == commands().end()) return usageError("unknown command '" + command + "'");
+    if (found == commands().end())
+        return usageError("unknown command '" + command + "'");
     return found->second(rest);
 }
 
