@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,22 +57,28 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     return pointers;
 }
 
-// Starts a program with its output appended to `log`.
+// Starts a program with its output appended to `log`. The program is stopped with the test
+// process even when that is killed (a test that runs out of time), so no server is left behind.
 pid_t spawn(std::vector<std::string> command, std::vector<std::string> environment,
             const fs::path& log) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<char*> arguments = pointersTo(command);
     std::vector<char*> variables = pointersTo(environment);
-    pid_t pid = -1;
-    int error = posix_spawn(&pid, command[0].c_str(), &actions, nullptr, arguments.data(),
-                            variables.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
+    pid_t parent = ::getpid();
+    pid_t pid = ::fork();
+    if (pid < 0)
         throw std::runtime_error("print bed: cannot start " + command[0]);
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+        int input = ::open("/dev/null", O_RDONLY);
+        int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        ::dup2(input, 0);
+        ::dup2(output, 1);
+        ::dup2(output, 2);
+        ::execve(arguments[0], arguments.data(), variables.data());
+        ::_exit(127);
+    }
     return pid;
 }
 
