@@ -194,7 +194,10 @@ TEST_F(RawPrinterTest, JobCancelledOnTheServerMeanwhileDoesNotPrintAndTheChannel
     EXPECT_TRUE(raw.WriteText("PART"));
     int cancelledId = lastJob().id;
     bed.cancelJob(cancelledId);
-    raw.Close();  // the server takes the rest of a cancelled job's document and drops it
+    // The server usually takes the rest of a cancelled job's document and drops it; should it
+    // refuse the document instead, Abort unwinds the channel.
+    if (!raw.Close())
+        EXPECT_TRUE(raw.Abort());
     EXPECT_EQ(raw.state(), 0);
     EXPECT_EQ(bed.waitUntilFinished(cancelledId)->state, "canceled");
 
