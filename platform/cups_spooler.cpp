@@ -45,7 +45,8 @@ std::map<std::string, std::string> stateMessages(http_t* http) {
     std::string name;
     std::string message;
     auto keep = [&] {
-        if (!name.empty()) messages[name] = message;
+        if (!name.empty())
+            messages[name] = message;
         name.clear();
         message.clear();
     };
