@@ -108,11 +108,15 @@ class CupsSpooler : public Spooler {
         std::shared_ptr<Destination> destination = lookUp(name, refusal);
         if (!destination)
             return nullptr;
-        // Each open printer streams its job over a connection of its own.
-        Http jobHttp = cups::connectToServer(refusal);
+        // Each open printer streams its job over a connection of its own, reused once that job
+        // is over.
+        Http jobHttp = takeIdleConnection();
+        if (!jobHttp)
+            jobHttp = cups::connectToServer(refusal);
         if (!jobHttp)
             return nullptr;
-        return std::make_unique<cups::CupsPrinterConnection>(std::move(jobHttp), destination);
+        return std::make_unique<cups::CupsPrinterConnection>(std::move(jobHttp), destination,
+                                                             idle_);
     }
 
   private:
@@ -158,8 +162,17 @@ class CupsSpooler : public Spooler {
         std::shared_ptr<Destination> destination;
     };
 
+    Http takeIdleConnection() {
+        if (idle_->connections.empty())
+            return nullptr;
+        Http http = std::move(idle_->connections.back());
+        idle_->connections.pop_back();
+        return http;
+    }
+
     Http http_;
     std::map<std::string, KnownDestination> known_;
+    std::shared_ptr<cups::IdleConnections> idle_ = std::make_shared<cups::IdleConnections>();
 };
 
 }  // namespace

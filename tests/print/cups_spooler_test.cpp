@@ -4,6 +4,8 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/support/print_bed.h"
 
 namespace zorvik::platform {
@@ -70,6 +72,26 @@ TEST(CupsSpoolerTest, FullQueueIsReportedAsSuch) {
     EXPECT_FALSE(printer->startDocument("one too many"));
     EXPECT_TRUE(printer->lastRefusal().queueFull) << printer->lastRefusal().reason;
     EXPECT_NE(printer->lastRefusal().reason, "");
+}
+
+bool printOneJob(Spooler& spooler, const std::string& queue, const std::string& text) {
+    SpoolerRefusal refusal;
+    auto printer = spooler.openPrinter(queue, refusal);
+    return printer && printer->startDocument("job") && printer->startPage() &&
+           printer->write(text.data(), text.size()) == text.size() && printer->endPage() &&
+           printer->endDocument() && printer->close();
+}
+
+TEST(CupsSpoolerTest, NextJobAfterTheServerDroppedIdleConnectionsStillPrints) {
+    PrintBed bed({"Timeout 1"});
+    auto& labels = bed.addQueue("labels");
+    bed.useAsServer();
+    auto spooler = makeCupsSpooler();
+    ASSERT_TRUE(printOneJob(*spooler, "labels", "FIRST"));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(2500));  // the server closes connections idle for 1 s
+    ASSERT_TRUE(printOneJob(*spooler, "labels", "SECOND"));
+    EXPECT_EQ(labels.waitForJobs(2), (std::vector<std::string>{"FIRST", "SECOND"}));
 }
 
 TEST(CupsSpoolerTest, UnreachableServerIsARefusalNotACrash) {
