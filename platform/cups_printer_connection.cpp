@@ -26,8 +26,9 @@ std::string jobNameFromTitle(const std::string& titleUtf8) {
     return name;
 }
 
-CupsPrinterConnection::CupsPrinterConnection(Http http, std::shared_ptr<Destination> destination)
-    : http_(std::move(http)), destination_(std::move(destination)) {}
+CupsPrinterConnection::CupsPrinterConnection(Http http, std::shared_ptr<Destination> destination,
+                                             std::shared_ptr<IdleConnections> idle)
+    : http_(std::move(http)), destination_(std::move(destination)), idle_(std::move(idle)) {}
 
 CupsPrinterConnection::~CupsPrinterConnection() = default;
 
@@ -67,8 +68,10 @@ bool CupsPrinterConnection::startPage() {
     http_status_t status =
         cupsStartDestDocument(http_.get(), destination_->dest, destination_->info, jobId_,
                               title_.c_str(), CUPS_FORMAT_RAW, 0, nullptr, 1);
-    if (status != HTTP_STATUS_CONTINUE)
+    if (status != HTTP_STATUS_CONTINUE) {
+        broken_ = true;
         return refuseWithCupsReason();
+    }
     streaming_ = true;
     refusal_.clear();
     return true;
@@ -82,6 +85,7 @@ std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
     if (size == 0)
         return 0;
     if (cupsWriteRequestData(http_.get(), data, size) != HTTP_STATUS_CONTINUE) {
+        broken_ = true;
         refuseWithCupsReason();
         return 0;
     }
@@ -134,6 +138,7 @@ bool CupsPrinterConnection::abortDocument() {
             return false;
         }
         http_ = std::move(fresh);
+        broken_ = false;
     }
     if (!cancelJob())
         return false;
@@ -176,6 +181,8 @@ bool CupsPrinterConnection::jobIsCancelled() {
 bool CupsPrinterConnection::close() {
     if (streaming_ || jobId_ != 0)
         return refuse("a document is still open");
+    if (!broken_ && idle_ && http_)
+        idle_->connections.push_back(std::move(http_));
     http_.reset();
     destination_.reset();
     refusal_.clear();

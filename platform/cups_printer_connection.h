@@ -13,7 +13,9 @@ namespace zorvik::platform::cups {
 // page = the end of that request, where the server accepts or refuses the document.
 class CupsPrinterConnection : public PrinterConnection {
   public:
-    CupsPrinterConnection(Http http, std::shared_ptr<Destination> destination);
+    // `idle` takes the connection back when the printer is closed cleanly.
+    CupsPrinterConnection(Http http, std::shared_ptr<Destination> destination,
+                          std::shared_ptr<IdleConnections> idle);
     ~CupsPrinterConnection() override;
 
     bool startDocument(const std::string& titleUtf8) override;
@@ -34,6 +36,8 @@ class CupsPrinterConnection : public PrinterConnection {
 
     Http http_;
     std::shared_ptr<Destination> destination_;
+    std::shared_ptr<IdleConnections> idle_;
+    bool broken_ = false;  // a request failed half-way: the connection is not reused
     std::string title_;
     int jobId_ = 0;
     bool streaming_ = false;  // a Send-Document request waits for the rest of its body

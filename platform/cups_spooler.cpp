@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "platform/cups_printer_connection.h"
 #include "platform/cups_support.h"
@@ -28,9 +29,41 @@ PrinterInfo printerInfoOf(const cups_dest_t& dest) {
     const char* accepting = destOption(dest, "printer-is-accepting-jobs");
     info.acceptingJobs = accepting == nullptr || std::string(accepting) != "false";
     info.isDefault = dest.is_default != 0;
-    const char* message = destOption(dest, "printer-state-message");
-    info.stateMessage = message != nullptr ? message : "";
     return info;
+}
+
+// The printers' state messages (why a device cannot be reached, ...), which the destination
+// list leaves out, by printer name; one request for all of them.
+std::map<std::string, std::string> stateMessages(http_t* http) {
+    std::map<std::string, std::string> messages;
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    static const char* const kAttributes[] = {"printer-name", "printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                  kAttributes);
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    // Attributes come in one group per printer, in no fixed order.
+    std::string name;
+    std::string message;
+    auto keep = [&] {
+        if (!name.empty())
+            messages[name] = message;
+        name.clear();
+        message.clear();
+    };
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute != nullptr;
+         attribute = ippNextAttribute(response)) {
+        const char* attributeName = ippGetName(attribute);
+        if (attributeName == nullptr) {
+            keep();
+        } else if (std::string_view(attributeName) == "printer-name") {
+            name = ippGetString(attribute, 0, nullptr);
+        } else if (std::string_view(attributeName) == "printer-state-message") {
+            message = ippGetString(attribute, 0, nullptr);
+        }
+    }
+    keep();
+    ippDelete(response);
+    return messages;
 }
 
 class CupsSpooler : public Spooler {
@@ -47,6 +80,14 @@ class CupsSpooler : public Spooler {
                 result.push_back(printerInfoOf(dests[i]));
         }
         cupsFreeDests(count, dests);
+        if (result.empty())
+            return result;
+        std::map<std::string, std::string> messages = stateMessages(http_.get());
+        for (PrinterInfo& printer : result) {
+            auto found = messages.find(printer.name);
+            if (found != messages.end())
+                printer.stateMessage = found->second;
+        }
         return result;
     }
 
@@ -67,11 +108,15 @@ class CupsSpooler : public Spooler {
         std::shared_ptr<Destination> destination = lookUp(name, refusal);
         if (!destination)
             return nullptr;
-        // Each open printer streams its job over a connection of its own.
-        Http jobHttp = cups::connectToServer(refusal);
+        // Each open printer streams its job over a connection of its own, reused once that job
+        // is over.
+        Http jobHttp = takeIdleConnection();
+        if (!jobHttp)
+            jobHttp = cups::connectToServer(refusal);
         if (!jobHttp)
             return nullptr;
-        return std::make_unique<cups::CupsPrinterConnection>(std::move(jobHttp), destination);
+        return std::make_unique<cups::CupsPrinterConnection>(std::move(jobHttp), destination,
+                                                             idle_);
     }
 
   private:
@@ -117,8 +162,17 @@ class CupsSpooler : public Spooler {
         std::shared_ptr<Destination> destination;
     };
 
+    Http takeIdleConnection() {
+        if (idle_->connections.empty())
+            return nullptr;
+        Http http = std::move(idle_->connections.back());
+        idle_->connections.pop_back();
+        return http;
+    }
+
     Http http_;
     std::map<std::string, KnownDestination> known_;
+    std::shared_ptr<cups::IdleConnections> idle_ = std::make_shared<cups::IdleConnections>();
 };
 
 }  // namespace

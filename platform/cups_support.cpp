@@ -7,8 +7,9 @@ namespace zorvik::platform::cups {
 
 Http connectToServer(SpoolerRefusal& refusal) {
     constexpr int kConnectTimeoutMs = 30000;
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                kConnectTimeoutMs, nullptr);
+    constexpr int kAnyAddressFamily = 0;  // IPv4, IPv6 or a local socket, as the name says
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, kAnyAddressFamily,
+                                cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
     if (http == nullptr) {
         refusal.reason = std::string("cannot reach the print server ") + cupsServer() + ":" +
                          std::to_string(ippPort()) + ": " + std::strerror(errno);

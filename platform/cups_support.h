@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/spooler.h"
 
@@ -28,6 +29,12 @@ struct Destination {
 
     cups_dest_t* dest;
     cups_dinfo_t* info;
+};
+
+// Connections to the print server that finished their jobs cleanly, kept for the next job so
+// that a run of many jobs does not connect anew for each.
+struct IdleConnections {
+    std::vector<Http> connections;
 };
 
 // A new connection to the print server that libcups is set up for; nullptr with the reason in

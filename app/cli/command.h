@@ -19,5 +19,6 @@ int usageError(const std::string& message);
 int runSummary(const Arguments& args);
 int runPrint(const Arguments& args);
 int runPrintControl(const Arguments& args);
+int runPrinters(const Arguments& args);
 
 }  // namespace zorvik::cli

@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  summary DIR [FILE...]   print the summary lines of FILEs (default: every job file)\n"
+    "  printers                list the print server's printers: NAME<TAB>STATE[<TAB>default]\n"
     "  print [--printer NAME] [--only QTY] [--sensor] [--yes] DIR [FILE...]\n"
     "                          print FILEs (default: every job file) as \"Imprimir\" does;\n"
     "                          --only QTY is \"Imprime solo\" QTY, --sensor \"Cambia Sensor\",\n"
@@ -34,6 +35,7 @@ const std::map<std::string, Handler>& commands() {
         {"summary", runSummary},
         {"print", runPrint},
         {"print-control", runPrintControl},
+        {"printers", runPrinters},
     };
     return table;
 }

@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -113,10 +114,25 @@ bool writePortFile(const fs::path& portFile, int port) {
     return !error;
 }
 
+// The highest job number already stored in `folder`, so a new run does not overwrite old jobs.
+int lastStoredJob(const fs::path& folder) {
+    int last = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() == 14 && name.starts_with("job-") && name.ends_with(".bin")) {
+            last = std::max(last, std::atoi(name.c_str() + 4));
+        }
+    }
+    return last;
+}
+
 class Emulator {
   public:
     Emulator(int listenFd, fs::path outFolder)
-        : listenFd_(listenFd), outFolder_(std::move(outFolder)) {}
+        : listenFd_(listenFd),
+          outFolder_(std::move(outFolder)),
+          lastNumber_(lastStoredJob(outFolder_)) {}
 
     int run() {
         while (!stopRequested) {

@@ -12,7 +12,9 @@
 #   PRINTBED_QUEUE     the default queue
 #   PRINTBED_OUT       the folder where the default queue's printer stores its jobs
 #   PRINTBED_OUT2      the same for the second queue, when there is one
-# A queue Q's printer stores each job as $PRINTBED_DIR/out/Q/job-NNNNNN.bin.
+# A queue Q's printer stores each job as $PRINTBED_DIR/out/Q/job-NNNNNN.bin, or under
+# $PRINTBED_OUT_ROOT/Q when that is set (a folder that outlives the bed; numbering goes on after
+# the jobs already there).
 #
 # It needs root (cupsd runs its backends as user lp) and the emulator built in
 # $ZORVIK_BUILD/tests/printbed/.
@@ -84,7 +86,7 @@ printbed__wait_for_scheduler() {  # pid
 }
 
 printbed__start_emulator() {  # queue; sets printbed__emulator_port
-  local out="$PRINTBED_DIR/out/$1" portfile="$PRINTBED_DIR/out/$1.port" tries
+  local out="${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}/$1" portfile="$PRINTBED_DIR/out/$1.port" tries
   mkdir -p "$out"
   chmod 755 "$out"
   "$PRINTBED_EMULATOR" --out "$out" --port-file "$portfile" >/dev/null &
@@ -142,9 +144,12 @@ printbed_start() {
   lpadmin -d "${queues[0]}" || { printbed_stop; return 1; }
   export PRINTBED_QUEUES="${queues[*]}"
   export PRINTBED_QUEUE="${queues[0]}"
-  export PRINTBED_OUT="$PRINTBED_DIR/out/${queues[0]}"
-  if [ ${#queues[@]} -gt 1 ]; then export PRINTBED_OUT2="$PRINTBED_DIR/out/${queues[1]}"; fi
-  printbed__say "cupsd on $CUPS_SERVER, queues: ${queues[*]} (default ${queues[0]}), jobs in $PRINTBED_DIR/out"
+  export PRINTBED_OUT="${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}/${queues[0]}"
+  if [ ${#queues[@]} -gt 1 ]; then
+    export PRINTBED_OUT2="${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}/${queues[1]}"
+  fi
+  printbed__say "cupsd on $CUPS_SERVER, queues: ${queues[*]} (default ${queues[0]})," \
+    "jobs in ${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}"
 }
 
 printbed_stop() {
