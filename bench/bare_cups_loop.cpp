@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cupsFreeDestInfo(info);
     cupsFreeDests(1, dest);
     std::printf("%.3f\n", seconds);
