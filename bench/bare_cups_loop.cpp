@@ -1,9 +1,10 @@
 // The floor for the print benchmark: the same raw jobs submitted by a bare libcups loop, with
 // nothing around it (no file reading beyond the bytes, no work files, no pause).
 //
-//   bare_cups_loop QUEUE FILE...
+//   bare_cups_loop [--pause-ms N] QUEUE FILE...
 //
-// Prints the seconds it took to submit every file as one raw job.
+// Prints the seconds it took to submit every file as one raw job, pausing N ms after each job
+// (as the print run does) when asked.
 #include <cups/cups.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,19 +39,26 @@ bool submit(cups_dest_t* dest, cups_dinfo_t* info, const std::string& title,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: bare_cups_loop QUEUE FILE...\n";
+    int pauseMs = 0;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--pause-ms") {
+        pauseMs = std::stoi(argv[2]);
+        first = 3;
+    }
+    if (argc < first + 2) {
+        std::cerr << "usage: bare_cups_loop [--pause-ms N] QUEUE FILE...\n";
         return 2;
     }
+    const char* queue = argv[first];
     std::vector<std::string> contents;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     auto start = std::chrono::steady_clock::now();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, argv[1], nullptr);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue, nullptr);
     if (!dest) {
-        std::cerr << "no queue " << argv[1] << ": " << cupsLastErrorString() << "\n";
+        std::cerr << "no queue " << queue << ": " << cupsLastErrorString() << "\n";
         return 1;
     }
     cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
@@ -58,6 +67,8 @@ int main(int argc, char** argv) {
             std::cerr << "job " << i << " refused: " << cupsLastErrorString() << "\n";
             return 1;
         }
+        if (pauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

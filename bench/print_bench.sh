@@ -2,7 +2,7 @@
 # Print benchmark: the same job files through `zorvik print` and through a shell loop of
 # `lp -o raw`, to one queue of a private print server, in one run. Prints the submission time of
 # each and their ratio, the time until the last job has arrived at the emulated printer, and
-# Zorvik's per-job cost beyond its 5 ms pause against a bare libcups loop.
+# Zorvik's per-job cost beyond its 5 ms pause against a bare libcups loop with the same pause.
 #
 #   bench/print_bench.sh [JOBS]      (default 500; run as root, after a build)
 set -euo pipefail
@@ -20,9 +20,9 @@ trap 'printbed_stop; rm -rf "$work"' EXIT
 folder="$work/jobs"
 mkdir -p "$folder"
 printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n^PQ\r\n' >"$folder/bench.lsf"
-for i in $(seq -f '%03g' 1 "$jobs"); do
+for i in $(seq 1 "$jobs"); do
   name=$(printf 'L%05d.%s' "$i" "$((i % 9 + 1))00")
-  printf 'A\r\n0001\r\nSKU-%s\r\n^XA\r\n^FO50,50^A0N,40,40^FDLabel %s^FS\r\n^PQ1\r\n^XZ\r\n' \
+  printf 'A\r\n0001\r\nSKU-%s\r\n\r\n^XA\r\n^FO50,50^A0N,40,40^FDLabel %s^FS\r\n^PQ1\r\n^XZ\r\n' \
     "$i" "$i" >"$folder/$name"
 done
 
@@ -41,7 +41,8 @@ calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
 # Zorvik
 clear_out
 t0=$(now)
-"$zorvik" print --printer bench --yes "$folder" >/dev/null 2>"$work/zorvik.err"
+"$zorvik" print --printer bench --yes "$folder" >/dev/null 2>"$work/zorvik.err" \
+  || { cat "$work/zorvik.err" >&2; exit 1; }
 t1=$(now)
 t2=$(wait_for_jobs "$jobs")
 zorvik_submit=$(calc "$t1 - $t0"); zorvik_total=$(calc "$t2 - $t0")
@@ -54,14 +55,22 @@ t1=$(now)
 t2=$(wait_for_jobs "$jobs")
 lp_submit=$(calc "$t1 - $t0"); lp_total=$(calc "$t2 - $t0")
 
-# bare libcups loop (the floor per job)
+# Bare libcups loops: without a pause (the cost of the spooler calls alone) and with the same
+# 5 ms pause after each job (what a sleep really costs here, and how the server behaves when
+# jobs come at that pace).
 clear_out
-bare_submit=$("$bare" bench "$folder"/L*)
+bare_nopause_submit=$("$bare" bench "$folder"/L*)
+wait_for_jobs "$jobs" >/dev/null
+clear_out
+bare_submit=$("$bare" --pause-ms 5 bench "$folder"/L*)
 wait_for_jobs "$jobs" >/dev/null
 
 zorvik_per_job=$(calc "($zorvik_submit / $jobs) * 1000 - 5")
-bare_per_job=$(calc "($bare_submit / $jobs) * 1000")
+bare_per_job=$(calc "($bare_submit / $jobs) * 1000 - 5")
+bare_nopause_per_job=$(calc "($bare_nopause_submit / $jobs) * 1000")
 echo "jobs: $jobs"
 echo "submission:  zorvik ${zorvik_submit}s  lp loop ${lp_submit}s  zorvik/lp = $(calc "$zorvik_submit / $lp_submit")"
 echo "end to end:  zorvik ${zorvik_total}s  lp loop ${lp_total}s  zorvik/lp = $(calc "$zorvik_total / $lp_total")"
-echo "per job beyond the 5 ms pause: zorvik ${zorvik_per_job} ms  bare libcups ${bare_per_job} ms  ratio = $(calc "$zorvik_per_job / $bare_per_job")"
+echo "per job beyond the 5 ms pause: zorvik ${zorvik_per_job} ms"
+echo "  bare libcups loop, same pause: ${bare_per_job} ms  zorvik/bare = $(calc "$zorvik_per_job / $bare_per_job")"
+echo "  bare libcups loop, no pause:   ${bare_nopause_per_job} ms  zorvik/bare = $(calc "$zorvik_per_job / $bare_nopause_per_job")"

@@ -44,6 +44,16 @@ bool CupsPrinterConnection::refuseWithCupsReason(bool queueFull) {
     return false;
 }
 
+void CupsPrinterConnection::explainMissingQueue() {
+    destination_->stale = true;
+    cups_dest_t* current = cupsGetNamedDest(http_.get(), destination_->dest->name, nullptr);
+    if (current == nullptr) {
+        refusal_ = lastCupsRefusal();
+    } else {
+        cupsFreeDests(1, current);
+    }
+}
+
 bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
     if (jobId_ != 0)
         return refuse("a document is already started");
@@ -53,7 +63,11 @@ bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
                                             &jobId, title_.c_str(), 0, nullptr);
     if (!succeeded(status) || jobId == 0) {
         // The server refuses new jobs with "not possible" when it holds all the jobs it may.
-        return refuseWithCupsReason(status == IPP_STATUS_ERROR_NOT_POSSIBLE);
+        bool queueFull = status == IPP_STATUS_ERROR_NOT_POSSIBLE;
+        refuseWithCupsReason(queueFull);
+        if (!queueFull)
+            explainMissingQueue();
+        return false;
     }
     jobId_ = jobId;
     refusal_.clear();

@@ -31,6 +31,9 @@ class CupsPrinterConnection : public PrinterConnection {
   private:
     bool refuse(std::string reason);
     bool refuseWithCupsReason(bool queueFull = false);
+    // After a refused job: when the queue itself is gone, say so instead of the server's
+    // misleading answer to the job.
+    void explainMissingQueue();
     bool cancelJob();
     bool jobIsCancelled();
 

@@ -128,10 +128,15 @@ class CupsSpooler : public Spooler {
         return http_ != nullptr;
     }
 
-    // The destination as the server knows it now. A job for a queue that does not exist would
-    // fail with a misleading reason, so the queue is looked up before every job; the server's
-    // description of it is read once and kept while its address stays the same.
+    // The destination as the server knows it. Its description is read once and kept, so a run
+    // of many jobs costs no extra request per job; a job that the server refuses marks it stale,
+    // and the next job looks the queue up afresh (a job for a queue that no longer exists would
+    // otherwise fail with a misleading reason).
     std::shared_ptr<Destination> lookUp(const std::string& name, SpoolerRefusal& refusal) {
+        auto cached = known_.find(name);
+        if (cached != known_.end() && !cached->second.destination->stale) {
+            return cached->second.destination;
+        }
         cups_dest_t* dest = cupsGetNamedDest(http_.get(), name.c_str(), nullptr);
         if (dest == nullptr) {
             known_.erase(name);

@@ -29,6 +29,8 @@ struct Destination {
 
     cups_dest_t* dest;
     cups_dinfo_t* info;
+    // A job on it was refused: look the destination up again before the next job.
+    bool stale = false;
 };
 
 // Connections to the print server that finished their jobs cleanly, kept for the next job so

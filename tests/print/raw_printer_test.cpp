@@ -146,6 +146,19 @@ TEST_F(RawPrinterTest, MissingQueueIsRefusedAtOpen) {
     EXPECT_TRUE(bed.jobs().empty());
 }
 
+TEST_F(RawPrinterTest, QueueRemovedAfterAJobIsReportedAsMissing) {
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("labels");
+    ASSERT_TRUE(print(raw, "first", "ONE"));
+    bed.removeQueue("labels");
+    raw.SetDocumentTitle("second");
+    EXPECT_FALSE(raw.Open());
+    EXPECT_NE(raw.lastRefusal().reason.find("does not exist"), std::string::npos)
+        << raw.lastRefusal().reason;
+    EXPECT_TRUE(raw.Abort());
+    EXPECT_EQ(raw.state(), 0);
+}
+
 TEST_F(RawPrinterTest, NoNameAndNoDefaultIsRefused) {
     bed.removeQueue("labels");
     TRAWPrinter raw(*spooler);
