@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,11 +45,11 @@ struct ViewState {
 
 // The "Opciones de Impresion" box.
 struct PrintOptions {
-    bool printAll = true;                // "Imprime Todo"
-    bool printOnly = false;              // "Imprime solo"
-    bool labelsCaptionChecked = false;   // "  Etiquetas": a second face of "Imprime solo"
-    bool changeSensor = false;           // "Cambia Sensor"
-    std::string quantityText;            // the quantity field, as typed
+    bool printAll = true;               // "Imprime Todo"
+    bool printOnly = false;             // "Imprime solo"
+    bool labelsCaptionChecked = false;  // "  Etiquetas": a second face of "Imprime solo"
+    bool changeSensor = false;          // "Cambia Sensor"
+    std::string quantityText;           // the quantity field, as typed
     bool quantityFieldVisible = false;
 };
 
@@ -68,6 +69,8 @@ struct PrinterSelection {
 // change it; the window only mirrors it.
 struct MainState {
     std::filesystem::path currentFolder;  // the folder caption; also the working folder
+    // The folder that each volume was left in through the drive box, by mount point.
+    std::map<std::filesystem::path, std::filesystem::path> volumeFolders;
     JobFileList jobFiles;
     FolderFileList controlFiles;
     FolderFileList archives;
