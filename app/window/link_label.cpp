@@ -28,7 +28,7 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 
 void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved();
-    QLabel::mouseMoveEvent(event);
+    event->accept();  // the panel behind must not see it and turn the link back
 }
 
 }  // namespace zorvik::window

@@ -24,14 +24,12 @@
 #include "app/window/summary_model.h"
 #include "app/window/window_operator.h"
 #include "jobs/main_state.h"
+#include "platform/spooler.h"
 #include "platform/volumes.h"
 
 namespace zorvik {
 struct RawChannels;
-namespace platform {
-class Spooler;
 }
-}  // namespace zorvik
 
 namespace zorvik::window {
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+namespace zorvik::testing {
+
+// Runs `action` and answers every modal window that it opens: a message box with its OK
+// button, any other dialog by closing it. Returns what each one showed (a message box's text,
+// else the window's title), in order.
+inline QStringList answerModals(const std::function<void()>& action) {
+    QStringList seen;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            seen << dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    answerer.start();
+    action();
+    answerer.stop();
+    return seen;
+}
+
+}  // namespace zorvik::testing
