@@ -33,13 +33,16 @@ void appendUtf8(std::string& out, char32_t cp) {
 // Decodes one UTF-8 sequence at `i`, advancing it; U+FFFD for a malformed one.
 char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
     unsigned char lead = static_cast<unsigned char>(utf8[i++]);
-    if (lead < 0x80) return lead;
+    if (lead < 0x80)
+        return lead;
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + extra > utf8.size()) return 0xFFFD;
+    if (extra < 0 || i + extra > utf8.size())
+        return 0xFFFD;
     char32_t cp = lead & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
         unsigned char next = static_cast<unsigned char>(utf8[i]);
-        if ((next & 0xC0) != 0x80) return 0xFFFD;
+        if ((next & 0xC0) != 0x80)
+            return 0xFFFD;
         cp = (cp << 6) | (next & 0x3F);
         ++i;
     }
@@ -51,7 +54,8 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+    for (char c : bytes)
+        appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -66,7 +70,8 @@ std::string utf8ToCp1252(std::string_view utf8) {
         }
         char replacement = '?';
         for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-            if (kHighControls[k] == cp) replacement = static_cast<char>(0x80 + k);
+            if (kHighControls[k] == cp)
+                replacement = static_cast<char>(0x80 + k);
         }
         out += replacement;
     }

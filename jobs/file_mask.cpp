@@ -20,13 +20,16 @@ bool matchesWildcard(std::string_view name, std::string_view pattern) {
     for (char p : pattern) {
         std::vector<char> next(name.size() + 1, 0);
         for (std::size_t j = 0; j <= name.size(); ++j) {
-            if (!reachable[j]) continue;
+            if (!reachable[j])
+                continue;
             if (p == '*') {
-                for (std::size_t k = j; k <= name.size(); ++k) next[k] = 1;
+                for (std::size_t k = j; k <= name.size(); ++k)
+                    next[k] = 1;
                 break;
             }
             if (j == name.size()) {
-                if (p == '?') next[j] = 1;
+                if (p == '?')
+                    next[j] = 1;
             } else if (p == '?' || sameCharIgnoringCase(p, name[j])) {
                 next[j + 1] = 1;
             }
@@ -40,15 +43,18 @@ FileMask::FileMask(std::string_view maskText) {
     std::size_t start = 0;
     while (start <= maskText.size()) {
         std::size_t end = maskText.find(';', start);
-        if (end == std::string_view::npos) end = maskText.size();
-        if (end > start) patterns_.emplace_back(maskText.substr(start, end - start));
+        if (end == std::string_view::npos)
+            end = maskText.size();
+        if (end > start)
+            patterns_.emplace_back(maskText.substr(start, end - start));
         start = end + 1;
     }
 }
 
 bool FileMask::matches(std::string_view name) const {
     for (const std::string& pattern : patterns_) {
-        if (matchesWildcard(name, pattern)) return true;
+        if (matchesWildcard(name, pattern))
+            return true;
     }
     return false;
 }

@@ -18,11 +18,11 @@ bool matchesWildcard(std::string_view name, std::string_view pattern);
 
 // A mask of patterns separated by ";"; a name matches when any one pattern matches it.
 class FileMask {
-public:
+  public:
     explicit FileMask(std::string_view maskText);
     bool matches(std::string_view name) const;
 
-private:
+  private:
     std::vector<std::string> patterns_;
 };
 

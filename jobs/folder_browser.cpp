@@ -49,7 +49,8 @@ void buildSummaryLines(MainState& state) {
     } sortOnExit{state.summary};
     const JobFileList& files = state.jobFiles;
     for (std::size_t i = 0; i < files.names.size(); ++i) {
-        if (!files.selected[i]) continue;
+        if (!files.selected[i])
+            continue;
         const std::string& name = files.names[i];
         Lines head = readFirstLines(state.currentFolder / name, kHeaderLines);
         state.summary.append({buildSummaryLine(head, name), name});
@@ -69,7 +70,8 @@ bool readControlFile(MainState& state) {
 }  // namespace
 
 bool pointFileList(FolderFileList& list, const fs::path& folder, std::string_view mask) {
-    if (folder.empty() || folder == list.folder) return false;
+    if (folder.empty() || folder == list.folder)
+        return false;
     list.folder = folder;
     list.names = listFolderFiles(folder, mask);
     return true;
@@ -78,13 +80,15 @@ bool pointFileList(FolderFileList& list, const fs::path& folder, std::string_vie
 bool openFolder(MainState& state, const fs::path& folder) {
     std::error_code error;
     fs::path target = fs::weakly_canonical(fs::absolute(folder, error), error);
-    if (error || !platform::setWorkingFolder(target)) return false;
+    if (error || !platform::setWorkingFolder(target))
+        return false;
     state.currentFolder = target;
     pointJobFileList(state);
     refreshSummary(state);  // nothing is selected after a re-read: this cannot fail
     state.summary.clear();
     state.controlFileLines.clear();
-    if (pointFileList(state.archives, target, kArchiveMask)) refreshControlFileList(state);
+    if (pointFileList(state.archives, target, kArchiveMask))
+        refreshControlFileList(state);
     pointFileList(state.distributionFiles, target, kJobFileMask);
     state.archiveProgress = 0;
     returnToStandardMode(state);
@@ -117,8 +121,10 @@ void refreshControlFileList(MainState& state) {
 }
 
 void resetPurchaseOrderView(MainState& state) {
-    if (!state.jobFiles.names.empty()) return;
-    if (state.view.mode == BrowsingMode::PurchaseOrder) state.view.mode = BrowsingMode::Standard;
+    if (!state.jobFiles.names.empty())
+        return;
+    if (state.view.mode == BrowsingMode::PurchaseOrder)
+        state.view.mode = BrowsingMode::Standard;
     state.view.purchaseOrderChecked = false;
     state.view.styleLabelVisible = false;
 }

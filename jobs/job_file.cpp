@@ -17,7 +17,9 @@ std::string buildSummaryLine(const Lines& head, const std::string& fileName) {
     return line;
 }
 
-bool isDataFile(const Lines& job) { return !lineAt(job, 3).empty() && !lineAt(job, 4).empty(); }
+bool isDataFile(const Lines& job) {
+    return !lineAt(job, 3).empty() && job.size() > 4 && !job[4].empty();
+}
 
 std::string fileQuantity(const Lines& job) {
     const std::string& quantity = lineAt(job, 1);

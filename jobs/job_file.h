@@ -11,8 +11,9 @@ namespace zorvik {
 // Throws the list-index error for a missing line.
 std::string buildSummaryLine(const Lines& head, const std::string& fileName);
 
-// A job file whose lines 4 and 5 are both non-empty holds data records. Line 5 is read only when
-// line 4 is not empty; a missing line throws the list-index error.
+// A job file whose lines 4 and 5 are both non-empty holds data records. A file without a line 4
+// has no printer data and throws the list-index error; a file that ends with a non-empty line 4
+// is an ordinary one-line label.
 bool isDataFile(const Lines& job);
 
 // The quantity that a job file's own quantity command carries: line 2, or "0001" when empty.

@@ -13,9 +13,11 @@ bool lessIgnoringCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < common; ++i) {
         int x = std::tolower(static_cast<unsigned char>(a[i]));
         int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y;
+        if (x != y)
+            return x < y;
     }
-    if (a.size() != b.size()) return a.size() < b.size();
+    if (a.size() != b.size())
+        return a.size() < b.size();
     return a < b;
 }
 

@@ -5,8 +5,10 @@
 namespace zorvik {
 
 std::string swapSensorInLine(const std::string& line) {
-    if (line.find(kEdgeSensor) != std::string::npos) return std::string(kReflectiveSensor);
-    if (line.find(kReflectiveSensor) != std::string::npos) return std::string(kEdgeSensor);
+    if (line.find(kEdgeSensor) != std::string::npos)
+        return std::string(kReflectiveSensor);
+    if (line.find(kReflectiveSensor) != std::string::npos)
+        return std::string(kEdgeSensor);
     return line;
 }
 
@@ -22,7 +24,8 @@ void swapExactSensorLines(Lines& lines) {
 
 void applyBlankLineMarker(Lines& lines) {
     for (std::string& line : lines) {
-        if (line == kBlankLineMarker) line.clear();
+        if (line == kBlankLineMarker)
+            line.clear();
     }
 }
 

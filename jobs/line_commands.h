@@ -9,8 +9,12 @@
 namespace zorvik {
 
 // The two label-gap sensor commands: STX "e" (edge) and STX "r" (reflective).
-inline constexpr std::string_view kEdgeSensor = "\x02" "e";
-inline constexpr std::string_view kReflectiveSensor = "\x02" "r";
+inline constexpr std::string_view kEdgeSensor =
+    "\x02"
+    "e";
+inline constexpr std::string_view kReflectiveSensor =
+    "\x02"
+    "r";
 
 // The line to send for `line` when the sensor is changed in the standard run: a line holding
 // STX "e" anywhere becomes exactly STX "r"; else one holding STX "r" becomes exactly STX "e";

@@ -10,11 +10,17 @@ enum class MessageKind { Plain, Information };
 // boxes and redraws; the command line and the tests answer with text and a transcript. Texts
 // are UTF-8.
 class Operator {
-public:
+  public:
     virtual ~Operator() = default;
 
     // A modal message with one OK button; returns when the operator has read it.
     virtual void showMessage(std::string_view text, MessageKind kind) = 0;
+
+    // Asks the operator to change the label stock before the run goes on; returns when they
+    // have done so.
+    virtual void waitForLabelChange(std::string_view text) {
+        showMessage(text, MessageKind::Plain);
+    }
 
     // The state changed in the middle of a long handler: show it and handle pending events.
     virtual void stateChanged() {}

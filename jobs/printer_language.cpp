@@ -3,10 +3,14 @@
 namespace zorvik {
 
 PrinterLanguage printerLanguageFromName(std::string_view line9) {
-    if (line9 == "DATAMAX") return PrinterLanguage::Datamax;
-    if (line9 == "MONARCH") return PrinterLanguage::Monarch;
-    if (line9 == "ZEBRA") return PrinterLanguage::Zebra;
-    if (line9 == "SATO") return PrinterLanguage::Sato;
+    if (line9 == "DATAMAX")
+        return PrinterLanguage::Datamax;
+    if (line9 == "MONARCH")
+        return PrinterLanguage::Monarch;
+    if (line9 == "ZEBRA")
+        return PrinterLanguage::Zebra;
+    if (line9 == "SATO")
+        return PrinterLanguage::Sato;
     return PrinterLanguage::Other;
 }
 

@@ -7,17 +7,18 @@ namespace zorvik {
 void applyExactLineQuantityRule(Lines& job, PrinterLanguage language,
                                 std::string_view quantityText) {
     std::optional<std::string_view> prefix = quantityPrefix(language);
-    if (!prefix) return;
+    if (!prefix)
+        return;
     std::string oldCommand = std::string(*prefix) + fileQuantity(job);
     std::string newCommand = std::string(*prefix) + std::string(quantityText);
     for (std::size_t i = 3; i < job.size(); ++i) {
-        if (job[i] == oldCommand) job[i] = newCommand;
+        if (job[i] == oldCommand)
+            job[i] = newCommand;
     }
 }
 
 void applyContainedTextQuantityRule(Lines& job, PrinterLanguage language,
-                                    std::string_view quantityText,
-                                    std::string_view controlPrefix) {
+                                    std::string_view quantityText, std::string_view controlPrefix) {
     std::string searchText;
     std::string newCommand;
     switch (language) {
@@ -38,7 +39,8 @@ void applyContainedTextQuantityRule(Lines& job, PrinterLanguage language,
     }
     newCommand += quantityText;
     for (std::string& line : job) {
-        if (line.find(searchText) != std::string::npos) line = newCommand;
+        if (line.find(searchText) != std::string::npos)
+            line = newCommand;
     }
 }
 

@@ -19,7 +19,6 @@ void applyExactLineQuantityRule(Lines& job, PrinterLanguage language,
 // ZEBRA "^PQ"; any other language, SATO included, searches `controlPrefix` (control-file line
 // 10) + the first three characters of the file's quantity ("0001" when line 2 is empty).
 void applyContainedTextQuantityRule(Lines& job, PrinterLanguage language,
-                                    std::string_view quantityText,
-                                    std::string_view controlPrefix);
+                                    std::string_view quantityText, std::string_view controlPrefix);
 
 }  // namespace zorvik

@@ -8,7 +8,7 @@ namespace zorvik {
 // An error that stops one handler. Its message is what the operator sees; the work done
 // before it stays done.
 class RunTimeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

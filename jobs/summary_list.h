@@ -15,7 +15,7 @@ struct SummaryEntry {
 
 // The summary list: entries kept in ascending order of their lines, ignoring case.
 class SummaryList {
-public:
+  public:
     // Adds an entry in its place.
     void insert(SummaryEntry entry);
     // Adds an entry at the end; call sort() before the list is read again.
@@ -35,7 +35,7 @@ public:
     // label stock changes; every other line is green.
     bool endsLabelRun(std::size_t index) const;
 
-private:
+  private:
     std::deque<SummaryEntry> entries_;
 };
 

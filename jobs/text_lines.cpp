@@ -22,17 +22,21 @@ Lines splitAtMost(std::string_view bytes, std::size_t limit) {
         i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
         start = i;
     }
-    if (start < bytes.size() && lines.size() < limit) lines.emplace_back(bytes.substr(start));
+    if (start < bytes.size() && lines.size() < limit)
+        lines.emplace_back(bytes.substr(start));
     return lines;
 }
 
 }  // namespace
 
-Lines splitLines(std::string_view bytes) { return splitAtMost(bytes, bytes.size() + 1); }
+Lines splitLines(std::string_view bytes) {
+    return splitAtMost(bytes, bytes.size() + 1);
+}
 
 std::string joinWithCrLf(const Lines& lines) {
     std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 2;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
     std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {
@@ -43,18 +47,21 @@ std::string joinWithCrLf(const Lines& lines) {
 }
 
 const std::string& lineAt(const Lines& lines, std::size_t index) {
-    if (index >= lines.size()) throw listIndexOutOfBounds(static_cast<long>(index));
+    if (index >= lines.size())
+        throw listIndexOutOfBounds(static_cast<long>(index));
     return lines[index];
 }
 
 std::string charsAt(const std::string& line, std::size_t from, std::size_t count) {
-    if (from < 1 || from > line.size()) return {};
+    if (from < 1 || from > line.size())
+        return {};
     return line.substr(from - 1, count);
 }
 
 Lines readLines(const std::filesystem::path& path) {
     std::optional<std::string> bytes = platform::readWholeFile(path);
-    if (!bytes) throw cannotOpenFile(path.string());
+    if (!bytes)
+        throw cannotOpenFile(path.string());
     return splitLines(*bytes);
 }
 
@@ -69,21 +76,25 @@ Lines readFirstLines(const std::filesystem::path& path, std::size_t count) {
                 ++lineEnds;
             } else if (c == '\r') {
                 bool lastByte = scanned + 1 == bytes.size();
-                if (lastByte && lineEnds + 1 < count) return false;  // a LF may follow
+                if (lastByte && lineEnds + 1 < count)
+                    return false;  // a LF may follow
                 ++lineEnds;
-                if (!lastByte && bytes[scanned + 1] == '\n') ++scanned;
+                if (!lastByte && bytes[scanned + 1] == '\n')
+                    ++scanned;
             }
             ++scanned;
         }
         return lineEnds >= count;
     };
     std::optional<std::string> head = platform::readFileHead(path, holdsEnough);
-    if (!head) throw cannotOpenFile(path.string());
+    if (!head)
+        throw cannotOpenFile(path.string());
     return splitAtMost(*head, count);
 }
 
 void writeLines(const std::filesystem::path& path, const Lines& lines) {
-    if (!platform::replaceFile(path, joinWithCrLf(lines))) throw cannotCreateFile(path.string());
+    if (!platform::replaceFile(path, joinWithCrLf(lines)))
+        throw cannotCreateFile(path.string());
 }
 
 }  // namespace zorvik

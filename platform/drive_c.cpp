@@ -23,23 +23,27 @@ std::vector<std::string> splitComponents(std::string_view path) {
     std::string current;
     for (char c : path) {
         if (c == '\\' || c == '/') {
-            if (!current.empty()) components.push_back(current);
+            if (!current.empty())
+                components.push_back(current);
             current.clear();
         } else {
             current += c;
         }
     }
-    if (!current.empty()) components.push_back(current);
+    if (!current.empty())
+        components.push_back(current);
     return components;
 }
 
 // The existing entry of `folder` whose name equals `name` ignoring case, else `name` itself.
 std::string existingSpelling(const fs::path& folder, const std::string& name) {
     std::error_code error;
-    if (fs::exists(folder / name, error)) return name;
+    if (fs::exists(folder / name, error))
+        return name;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         std::string candidate = entry.path().filename().string();
-        if (equalsIgnoringCase(candidate, name)) return candidate;
+        if (equalsIgnoringCase(candidate, name))
+            return candidate;
     }
     return name;
 }
@@ -48,9 +52,11 @@ std::string existingSpelling(const fs::path& folder, const std::string& name) {
 
 fs::path driveCRoot() {
     std::string explicitRoot = environment("ZORVIK_DRIVE_C");
-    if (!explicitRoot.empty()) return fs::path(explicitRoot);
+    if (!explicitRoot.empty())
+        return fs::path(explicitRoot);
     std::string dataHome = environment("XDG_DATA_HOME");
-    if (dataHome.empty()) dataHome = environment("HOME") + "/.local/share";
+    if (dataHome.empty())
+        dataHome = environment("HOME") + "/.local/share";
     return fs::path(dataHome) / "zorvik" / "C";
 }
 
@@ -62,7 +68,8 @@ fs::path mapDriveCPath(std::string_view windowsPath) {
     fs::path mapped = driveCRoot();
     for (const std::string& component : splitComponents(windowsPath.substr(2))) {
         if (component == "." || component == "..") {
-            throw std::invalid_argument("drive-C path leaves its root: " + std::string(windowsPath));
+            throw std::invalid_argument("drive-C path leaves its root: " +
+                                        std::string(windowsPath));
         }
         mapped /= existingSpelling(mapped, component);
     }

@@ -15,8 +15,10 @@ namespace {
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
@@ -25,7 +27,8 @@ bool writeAll(int fd, std::string_view bytes) {
 // The mode a replaced file keeps: the old file's, or what a new file gets under the umask.
 mode_t modeForReplacement(const fs::path& path) {
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    if (::stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -39,7 +42,8 @@ std::vector<std::string> listEntries(const fs::path& folder, bool wantFolders) {
         std::error_code typeError;
         bool isFolder = it->is_directory(typeError);
         bool isFile = it->is_regular_file(typeError);
-        if (wantFolders ? isFolder : isFile) names.push_back(it->path().filename().string());
+        if (wantFolders ? isFolder : isFile)
+            names.push_back(it->path().filename().string());
     }
     return names;
 }
@@ -49,7 +53,8 @@ std::vector<std::string> listEntries(const fs::path& folder, bool wantFolders) {
 FileReader::FileReader(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
 
 FileReader::~FileReader() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 long FileReader::readChunk(std::string& bytes, std::size_t chunkSize) {
@@ -65,27 +70,35 @@ long FileReader::readChunk(std::string& bytes, std::size_t chunkSize) {
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
     FileReader reader(path);
-    if (!reader.isOpen()) return std::nullopt;
+    if (!reader.isOpen())
+        return std::nullopt;
     std::string bytes;
     std::size_t chunk = 64 * 1024;
     for (;;) {
         long count = reader.readChunk(bytes, chunk);
-        if (count < 0) return std::nullopt;
-        if (count == 0) return bytes;
-        if (chunk < 16 * 1024 * 1024) chunk *= 2;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return bytes;
+        if (chunk < 16 * 1024 * 1024)
+            chunk *= 2;
     }
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-    if (error) return false;
+    if (path.has_parent_path())
+        fs::create_directories(path.parent_path(), error);
+    if (error)
+        return false;
     std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX"));
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool written = writeAll(fd, bytes) && ::fchmod(fd, modeForReplacement(path)) == 0;
     written = (::close(fd) == 0) && written;
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (written && ::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
     ::unlink(temporary.c_str());
     return false;
 }
@@ -94,9 +107,13 @@ std::vector<std::string> listRegularFiles(const fs::path& folder) {
     return listEntries(folder, false);
 }
 
-std::vector<std::string> listSubfolders(const fs::path& folder) { return listEntries(folder, true); }
+std::vector<std::string> listSubfolders(const fs::path& folder) {
+    return listEntries(folder, true);
+}
 
-bool setWorkingFolder(const fs::path& folder) { return ::chdir(folder.c_str()) == 0; }
+bool setWorkingFolder(const fs::path& folder) {
+    return ::chdir(folder.c_str()) == 0;
+}
 
 fs::path workingFolder() {
     std::error_code error;
@@ -105,7 +122,8 @@ fs::path workingFolder() {
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);

@@ -35,7 +35,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // Implementation detail of readFileHead: reads the next chunk, appending to `bytes`. Returns the
 // number of bytes read, 0 at the end, -1 on an error.
 class FileReader {
-public:
+  public:
     explicit FileReader(const std::filesystem::path& path);
     ~FileReader();
     FileReader(const FileReader&) = delete;
@@ -43,19 +43,22 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     long readChunk(std::string& bytes, std::size_t chunkSize);
 
-private:
+  private:
     int fd_ = -1;
 };
 
 template <typename Enough>
 std::optional<std::string> readFileHead(const std::filesystem::path& path, Enough enough) {
     FileReader reader(path);
-    if (!reader.isOpen()) return std::nullopt;
+    if (!reader.isOpen())
+        return std::nullopt;
     std::string bytes;
     for (;;) {
         long count = reader.readChunk(bytes, 4096);
-        if (count < 0) return std::nullopt;
-        if (count == 0 || enough(std::string_view(bytes))) return bytes;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0 || enough(std::string_view(bytes)))
+            return bytes;
     }
 }
 

@@ -6,7 +6,8 @@
 namespace zorvik::platform {
 
 void pauseMilliseconds(int milliseconds) {
-    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (milliseconds > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace zorvik::platform

@@ -30,7 +30,7 @@ struct SpoolerRefusal {
 // title, start its page, write bytes, end the page, end the document. Every step returns
 // whether the spooler took it; a refused step leaves its reason in lastRefusal().
 class PrinterConnection {
-public:
+  public:
     virtual ~PrinterConnection() = default;
 
     virtual bool startDocument(const std::string& titleUtf8) = 0;
@@ -48,7 +48,7 @@ public:
 
 // The print spooler of the workstation.
 class Spooler {
-public:
+  public:
     virtual ~Spooler() = default;
 
     // The destinations, read afresh on every call.

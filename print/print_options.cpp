@@ -24,7 +24,9 @@ void printOnlyClicked(MainState& state) {
     showQuantityField(state);
 }
 
-void quantityChanged(MainState& state) { showQuantityField(state); }
+void quantityChanged(MainState& state) {
+    showQuantityField(state);
+}
 
 bool isQuantityKey(char key) {
     return key == '\b' || std::string_view("0123456789.-").find(key) != std::string_view::npos;

@@ -14,7 +14,7 @@ namespace zorvik {
 // 2 document started, 3 page started and writable. Every step returns a truth value and never
 // throws; a refused step leaves the state where it was and keeps the spooler's reason.
 class TRAWPrinter {
-public:
+  public:
     explicit TRAWPrinter(platform::Spooler& spooler);
     ~TRAWPrinter();  // cancels an unfinished job rather than printing it
     TRAWPrinter(const TRAWPrinter&) = delete;
@@ -38,7 +38,12 @@ public:
     // The spooler's reason for the last refused step; empty when the last step went through.
     const platform::SpoolerRefusal& lastRefusal() const { return refusal_; }
 
-private:
+  private:
+    void openPrinter();
+    void closePrinter();
+    // Moves to `nextState` when the spooler took the step; keeps its reason when it did not.
+    bool step(bool taken, int nextState);
+
     platform::Spooler& spooler_;
     std::unique_ptr<platform::PrinterConnection> connection_;
     std::string printerName_;

@@ -17,5 +17,8 @@ using Arguments = std::vector<std::string>;
 int usageError(const std::string& message);
 
 int runSummary(const Arguments& args);
+int runPrint(const Arguments& args);
+int runPrintControl(const Arguments& args);
+int runPrinters(const Arguments& args);
 
 }  // namespace zorvik::cli

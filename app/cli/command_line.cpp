@@ -20,6 +20,13 @@ constexpr const char* kUsage =
     "\n"
     "Commands:\n"
     "  summary DIR [FILE...]   print the summary lines of FILEs (default: every job file)\n"
+    "  printers                list the print server's printers: NAME<TAB>STATE[<TAB>default]\n"
+    "  print [--printer NAME] [--only QTY] [--sensor] [--yes] DIR [FILE...]\n"
+    "                          print FILEs (default: every job file) as \"Imprimir\" does;\n"
+    "                          --only QTY is \"Imprime solo\" QTY, --sensor \"Cambia Sensor\",\n"
+    "                          --yes goes on at a change of label stock without waiting\n"
+    "  print-control [--printer NAME] DIR\n"
+    "                          print the folder's control file\n"
     "  --help                  show this help\n"
     "  --version               show the version\n";
 
@@ -28,6 +35,9 @@ using Handler = std::function<int(const Arguments&)>;
 const std::map<std::string, Handler>& commands() {
     static const std::map<std::string, Handler> table = {
         {"summary", runSummary},
+        {"print", runPrint},
+        {"print-control", runPrintControl},
+        {"printers", runPrinters},
     };
     return table;
 }

@@ -8,10 +8,12 @@ namespace {
 
 std::optional<std::size_t> findJobFile(const JobFileList& files, const std::string& name) {
     for (std::size_t i = 0; i < files.names.size(); ++i) {
-        if (files.names[i] == name) return i;
+        if (files.names[i] == name)
+            return i;
     }
     for (std::size_t i = 0; i < files.names.size(); ++i) {
-        if (platform::equalsIgnoringCase(files.names[i], name)) return i;
+        if (platform::equalsIgnoringCase(files.names[i], name))
+            return i;
     }
     return std::nullopt;
 }
@@ -26,7 +28,8 @@ std::string selectJobFiles(MainState& state, const std::vector<std::string>& nam
     }
     for (const std::string& name : names) {
         std::optional<std::size_t> index = findJobFile(files, name);
-        if (!index) return name + " is not a job file of " + state.currentFolder.string();
+        if (!index)
+            return name + " is not a job file of " + state.currentFolder.string();
         files.selected[*index] = true;
     }
     return "";

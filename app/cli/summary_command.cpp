@@ -9,9 +9,11 @@
 namespace zorvik::cli {
 
 int runSummary(const Arguments& args) {
-    if (args.empty()) return usageError("summary needs a folder");
+    if (args.empty())
+        return usageError("summary needs a folder");
     MainState state;
-    if (!openFolder(state, args[0])) return usageError("cannot open the folder " + args[0]);
+    if (!openFolder(state, args[0]))
+        return usageError("cannot open the folder " + args[0]);
     if (std::string problem = selectJobFiles(state, {args.begin() + 1, args.end()});
         !problem.empty()) {
         return usageError(problem);
@@ -24,9 +26,11 @@ int runSummary(const Arguments& args) {
         message = error.what();
         exitCode = kExitRunTimeError;
     }
-    for (const SummaryEntry& entry : state.summary) std::cout << entry.line << '\n';
+    for (const SummaryEntry& entry : state.summary)
+        std::cout << entry.line << '\n';
     std::cout.flush();
-    if (!message.empty()) std::cerr << message << '\n';
+    if (!message.empty())
+        std::cerr << message << '\n';
     return exitCode;
 }
 

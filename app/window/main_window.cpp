@@ -100,8 +100,6 @@ TForm1::TForm1(std::unique_ptr<platform::Spooler> spooler, QWidget* parent)
     mirrorState();
 }
 
-TForm1::~TForm1() = default;
-
 QWidget* TForm1::buildTopPanel() {
     QFrame* top = panel(this);
     top->installEventFilter(this);

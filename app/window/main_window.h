@@ -174,7 +174,10 @@ class TForm1 : public QMainWindow {
     // Runs one handler: an error shows its message and leaves what was done in place.
     template <typename Handler>
     void runHandler(Handler&& handler);
-    // Disables the controls that start handlers while a long handler runs.
+    // A handler that may run for long (a print run): the controls that start handlers are
+    // disabled meanwhile, and a close of the window waits for its end.
+    template <typename Handler>
+    void runLongHandler(Handler&& handler);
     void setBusy(bool busy);
 
     // Printing; kept apart from the folder browser.
@@ -209,6 +212,13 @@ void TForm1::runHandler(Handler&& handler) {
         operator_.showRunTimeError(error.what());
     }
     mirrorState();
+}
+
+template <typename Handler>
+void TForm1::runLongHandler(Handler&& handler) {
+    setBusy(true);
+    runHandler(std::forward<Handler>(handler));
+    setBusy(false);
 }
 
 }  // namespace zorvik::window

@@ -8,7 +8,7 @@
 #include "app/window/batch_window.h"
 #include "app/window/main_window.h"
 #include "app/window/splash_window.h"
-#include "app/window/spooler_choice.h"
+#include "platform/cups_spooler.h"
 
 namespace zorvik::window {
 
@@ -30,7 +30,7 @@ void showSplash() {
 int runWindows(int argc, char** argv, const StartOptions& options) {
     QApplication application(argc, argv);
     showSplash();
-    TForm1 mainWindow(makeWindowSpooler());
+    TForm1 mainWindow(platform::makeCupsSpooler());
     TForm2 about(&mainWindow);
     TForm3 batch(&mainWindow);
     mainWindow.setAboutWindow(&about);

@@ -7,9 +7,16 @@
 namespace zorvik {
 namespace {
 
-const Lines kControl = {
-    "0150",        "line 2", "line 3", "line 4", "TENIS VELMOR", "Confirm:   1234567890XYZ",
-    "Etiquetas: 0123456789012345678901-cut", "Fecha:     2026-12-12!", "DATAMAX", "Q"};
+const Lines kControl = {"0150",
+                        "line 2",
+                        "line 3",
+                        "line 4",
+                        "TENIS VELMOR",
+                        "Confirm:   1234567890XYZ",
+                        "Etiquetas: 0123456789012345678901-cut",
+                        "Fecha:     2026-12-12!",
+                        "DATAMAX",
+                        "Q"};
 
 TEST(HeaderPanelTest, TakesRangesOrWholeLines) {
     HeaderPanel panel;

@@ -22,20 +22,21 @@ TEST_P(JobFileMaskTest, MatchesTheJobFilesOnly) {
     EXPECT_EQ(mask.matches(GetParam().name), GetParam().isJobFile) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, JobFileMaskTest,
-    ::testing::Values(MaskCase{"a.lsf", false}, MaskCase{"b.001", true}, MaskCase{"c.0", true},
-                      MaskCase{"d.012", true}, MaskCase{"e.15", true}, MaskCase{"f.txt", false},
-                      MaskCase{"g.1234", false}, MaskCase{"h.9", true}, MaskCase{"i.0123", true},
-                      MaskCase{"k.05.txt", true}, MaskCase{"B.001", true},
-                      MaskCase{"UPPER.LSF", false}, MaskCase{"noext", false},
-                      MaskCase{"x.1a", true}, MaskCase{"x.a1", false},
-                      MaskCase{"a.lsf,b.012", true}),
-    [](const ::testing::TestParamInfo<MaskCase>& info) {
-        std::string name;
-        for (char c : std::string(info.param.name)) name += std::isalnum(c) ? c : '_';
-        return name + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Names, JobFileMaskTest,
+                         ::testing::Values(MaskCase{"a.lsf", false}, MaskCase{"b.001", true},
+                                           MaskCase{"c.0", true}, MaskCase{"d.012", true},
+                                           MaskCase{"e.15", true}, MaskCase{"f.txt", false},
+                                           MaskCase{"g.1234", false}, MaskCase{"h.9", true},
+                                           MaskCase{"i.0123", true}, MaskCase{"k.05.txt", true},
+                                           MaskCase{"B.001", true}, MaskCase{"UPPER.LSF", false},
+                                           MaskCase{"noext", false}, MaskCase{"x.1a", true},
+                                           MaskCase{"x.a1", false}, MaskCase{"a.lsf,b.012", true}),
+                         [](const ::testing::TestParamInfo<MaskCase>& info) {
+                             std::string name;
+                             for (char c : std::string(info.param.name))
+                                 name += std::isalnum(c) ? c : '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
 
 TEST(WildcardTest, FollowsTheWindowsRules) {
     struct Case {
@@ -55,8 +56,8 @@ TEST(WildcardTest, FollowsTheWindowsRules) {
 
 TEST(JobFolderTest, ListsEachKindInNameOrderIgnoringCase) {
     testing::TempFolder folder;
-    for (const char* name : {"a.lsf", "b.001", "c.0", "d.012", "e.15", "f.txt", "Z.zvk", "a.ZVK",
-                             "A.002"}) {
+    for (const char* name :
+         {"a.lsf", "b.001", "c.0", "d.012", "e.15", "f.txt", "Z.zvk", "a.ZVK", "A.002"}) {
         folder.write(name, "x");
     }
     std::filesystem::create_directory(folder.path() / "sub.003");

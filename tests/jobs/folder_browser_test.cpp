@@ -13,7 +13,7 @@ const char* kControl =
     "Etiquetas: 100 etiquetas\r\nFecha:     12/12/2026\r\nZEBRA\r\n^PQ\r\n";
 
 class FolderBrowserTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder.write("job.lsf", kControl);
         folder.write("one.001", "B1\r\n0001\r\nSKU-ONE\r\n^XA\r\n");
@@ -25,14 +25,16 @@ protected:
     void select(std::initializer_list<const char*> names) {
         for (const char* name : names) {
             for (std::size_t i = 0; i < state.jobFiles.names.size(); ++i) {
-                if (state.jobFiles.names[i] == name) state.jobFiles.selected[i] = true;
+                if (state.jobFiles.names[i] == name)
+                    state.jobFiles.selected[i] = true;
             }
         }
     }
 
     std::vector<std::string> summaryLines() const {
         std::vector<std::string> lines;
-        for (const SummaryEntry& entry : state.summary) lines.push_back(entry.line);
+        for (const SummaryEntry& entry : state.summary)
+            lines.push_back(entry.line);
         return lines;
     }
 

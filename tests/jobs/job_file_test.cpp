@@ -13,13 +13,15 @@ TEST(SummaryLineTest, LaysOutTypeNameQuantityAndSku) {
         const char* name;
         const char* line;
     } cases[] = {
-        {{"A123", "0001", "SKU-1234567890123456"}, "LABEL1.001",
+        {{"A123", "0001", "SKU-1234567890123456"},
+         "LABEL1.001",
          "A   ,  LABEL1.001  ,  0001  ,  SKU-12345678901"},
         {{"B", "12", ""}, "b.001", "B   ,  b.001  ,  12  ,  "},
         {{"", "", ""}, "c.0", "   ,  c.0  ,    ,  "},
         {{"\xe9", "000500", "OC 77"}, "d.012", "\xe9   ,  d.012  ,  0005  ,  OC 77"},
     };
-    for (const Case& c : cases) EXPECT_EQ(buildSummaryLine(c.head, c.name), c.line);
+    for (const Case& c : cases)
+        EXPECT_EQ(buildSummaryLine(c.head, c.name), c.line);
 }
 
 TEST(SummaryLineTest, ShortHeaderRaisesTheListIndexError) {
@@ -36,7 +38,7 @@ TEST(DataFileTest, NeedsLinesFourAndFive) {
     EXPECT_FALSE(isDataFile({"A", "1", "S", "", "v1"}));
     EXPECT_FALSE(isDataFile({"A", "1", "S", "", ""}));
     EXPECT_FALSE(isDataFile({"A", "1", "S", ""}));  // line 5 is not read
-    EXPECT_THROW(isDataFile({"A", "1", "S", "data"}), RunTimeError);
+    EXPECT_FALSE(isDataFile({"A", "1", "S", "^XA^FDone line^FS^XZ"}));
     EXPECT_THROW(isDataFile({"A", "1", "S"}), RunTimeError);
 }
 

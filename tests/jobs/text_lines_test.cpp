@@ -25,7 +25,8 @@ TEST(SplitLinesTest, EndsLinesAtCrLfLfAndCr) {
         {"\x80\xff\xe9\x02\x65\r\n", {"\x80\xff\xe9\x02\x65"}},
         {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
     };
-    for (const Case& c : cases) EXPECT_EQ(splitLines(c.bytes), c.lines) << c.bytes;
+    for (const Case& c : cases)
+        EXPECT_EQ(splitLines(c.bytes), c.lines) << c.bytes;
 }
 
 TEST(SplitLinesTest, JoinWritesCrLfAfterEveryLine) {

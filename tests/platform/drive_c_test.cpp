@@ -34,7 +34,8 @@ TEST(DriveCTest, MapsPathsMatchingExistingNamesIgnoringCase) {
         {"C:\\Zorvik\\LISTBOX12_1.TXT", root.path() / "Zorvik" / "LISTBOX12_1.txt"},
         {"C:\\", root.path()},
     };
-    for (const Case& c : cases) EXPECT_EQ(mapDriveCPath(c.windowsPath), c.mapped);
+    for (const Case& c : cases)
+        EXPECT_EQ(mapDriveCPath(c.windowsPath), c.mapped);
     EXPECT_THROW(mapDriveCPath("D:\\LIST.txt"), std::invalid_argument);
     EXPECT_THROW(mapDriveCPath("C:\\..\\etc\\passwd"), std::invalid_argument);
     ::unsetenv("ZORVIK_DRIVE_C");

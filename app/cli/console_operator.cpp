@@ -1,0 +1,28 @@
+#include "app/cli/console_operator.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+namespace zorvik::cli {
+
+void ConsoleOperator::showMessage(std::string_view text, MessageKind) {
+    std::cerr << text << std::endl;
+}
+
+void ConsoleOperator::waitForLabelChange(std::string_view text) {
+    std::cerr << text << std::endl;
+    if (assumeYes_ || !::isatty(STDIN_FILENO))
+        return;
+    std::cerr << "Pulse Intro para continuar..." << std::flush;
+    std::string ignored;
+    std::getline(std::cin, ignored);
+}
+
+void ConsoleOperator::showStatus(std::string_view text) {
+    if (!text.empty())
+        std::cerr << text << std::endl;
+}
+
+}  // namespace zorvik::cli

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Print benchmark: the same job files through `zorvik print` and through a shell loop of
+# `lp -o raw`, to one queue of a private print server, in one run. Prints the submission time of
+# each and their ratio, the time until the last job has arrived at the emulated printer, and
+# Zorvik's per-job cost beyond its 5 ms pause against a bare libcups loop.
+#
+#   bench/print_bench.sh [JOBS]      (default 500; run as root, after a build)
+set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/setup.sh"
+source "$ZORVIK_ROOT/tests/printbed/printbed.sh"
+jobs=${1:-500}
+zorvik="$ZORVIK_BUILD/app/zorvik"
+bare="$ZORVIK_BUILD/bench/bare_cups_loop"
+
+work=$(mktemp -d /tmp/zorvik-bench-XXXXXX)
+export ZORVIK_DRIVE_C="$work/C"
+printbed_start bench
+trap 'printbed_stop; rm -rf "$work"' EXIT
+
+folder="$work/jobs"
+mkdir -p "$folder"
+printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n^PQ\r\n' >"$folder/bench.lsf"
+for i in $(seq -f '%03g' 1 "$jobs"); do
+  name=$(printf 'L%05d.%s' "$i" "$((i % 9 + 1))00")
+  printf 'A\r\n0001\r\nSKU-%s\r\n^XA\r\n^FO50,50^A0N,40,40^FDLabel %s^FS\r\n^PQ1\r\n^XZ\r\n' \
+    "$i" "$i" >"$folder/$name"
+done
+
+now() { date +%s.%N; }
+wait_for_jobs() {  # count -> prints the time when the last job arrived
+  local deadline=$(( $(date +%s) + 300 ))
+  while [ "$(find "$PRINTBED_OUT" -name 'job-*.bin' | wc -l)" -lt "$1" ]; do
+    [ "$(date +%s)" -lt "$deadline" ] || { echo "timed out waiting for $1 jobs" >&2; exit 1; }
+    sleep 0.05
+  done
+  now
+}
+clear_out() { rm -f "$PRINTBED_OUT"/job-*.bin; }
+calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
+
+# Zorvik
+clear_out
+t0=$(now)
+"$zorvik" print --printer bench --yes "$folder" >/dev/null 2>"$work/zorvik.err"
+t1=$(now)
+t2=$(wait_for_jobs "$jobs")
+zorvik_submit=$(calc "$t1 - $t0"); zorvik_total=$(calc "$t2 - $t0")
+
+# lp loop
+clear_out
+t0=$(now)
+for file in "$folder"/L*; do lp -d bench -o raw -t "$(basename "$file")" "$file" >/dev/null; done
+t1=$(now)
+t2=$(wait_for_jobs "$jobs")
+lp_submit=$(calc "$t1 - $t0"); lp_total=$(calc "$t2 - $t0")
+
+# bare libcups loop (the floor per job)
+clear_out
+bare_submit=$("$bare" bench "$folder"/L*)
+wait_for_jobs "$jobs" >/dev/null
+
+zorvik_per_job=$(calc "($zorvik_submit / $jobs) * 1000 - 5")
+bare_per_job=$(calc "($bare_submit / $jobs) * 1000")
+echo "jobs: $jobs"
+echo "submission:  zorvik ${zorvik_submit}s  lp loop ${lp_submit}s  zorvik/lp = $(calc "$zorvik_submit / $lp_submit")"
+echo "end to end:  zorvik ${zorvik_total}s  lp loop ${lp_total}s  zorvik/lp = $(calc "$zorvik_total / $lp_total")"
+echo "per job beyond the 5 ms pause: zorvik ${zorvik_per_job} ms  bare libcups ${bare_per_job} ms  ratio = $(calc "$zorvik_per_job / $bare_per_job")"

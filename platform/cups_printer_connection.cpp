@@ -1,0 +1,192 @@
+#include "platform/cups_printer_connection.h"
+
+namespace zorvik::platform::cups {
+
+namespace {
+
+constexpr std::size_t kMaxJobNameBytes = 255;
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string jobNameFromTitle(const std::string& titleUtf8) {
+    std::string name;
+    for (unsigned char byte : titleUtf8) {
+        name += (byte < 0x20 || byte == 0x7F) ? ' ' : static_cast<char>(byte);
+    }
+    if (name.size() <= kMaxJobNameBytes)
+        return name;
+    std::size_t cut = kMaxJobNameBytes;
+    while (cut > 0 && isContinuation(static_cast<unsigned char>(name[cut])))
+        --cut;
+    name.resize(cut);
+    return name;
+}
+
+CupsPrinterConnection::CupsPrinterConnection(Http http, std::shared_ptr<Destination> destination,
+                                             std::shared_ptr<IdleConnections> idle)
+    : http_(std::move(http)), destination_(std::move(destination)), idle_(std::move(idle)) {}
+
+CupsPrinterConnection::~CupsPrinterConnection() = default;
+
+bool CupsPrinterConnection::refuse(std::string reason) {
+    refusal_.reason = std::move(reason);
+    refusal_.queueFull = false;
+    return false;
+}
+
+bool CupsPrinterConnection::refuseWithCupsReason(bool queueFull) {
+    refusal_ = lastCupsRefusal();
+    refusal_.queueFull = queueFull;
+    return false;
+}
+
+bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
+    if (jobId_ != 0)
+        return refuse("a document is already started");
+    title_ = jobNameFromTitle(titleUtf8);
+    int jobId = 0;
+    ipp_status_t status = cupsCreateDestJob(http_.get(), destination_->dest, destination_->info,
+                                            &jobId, title_.c_str(), 0, nullptr);
+    if (!succeeded(status) || jobId == 0) {
+        // The server refuses new jobs with "not possible" when it holds all the jobs it may.
+        return refuseWithCupsReason(status == IPP_STATUS_ERROR_NOT_POSSIBLE);
+    }
+    jobId_ = jobId;
+    refusal_.clear();
+    return true;
+}
+
+bool CupsPrinterConnection::startPage() {
+    if (jobId_ == 0)
+        return refuse("no document is started");
+    if (streaming_)
+        return refuse("the page is already started");
+    http_status_t status =
+        cupsStartDestDocument(http_.get(), destination_->dest, destination_->info, jobId_,
+                              title_.c_str(), CUPS_FORMAT_RAW, 0, nullptr, 1);
+    if (status != HTTP_STATUS_CONTINUE) {
+        broken_ = true;
+        return refuseWithCupsReason();
+    }
+    streaming_ = true;
+    refusal_.clear();
+    return true;
+}
+
+std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
+    if (!streaming_) {
+        refuse("no page is started");
+        return 0;
+    }
+    if (size == 0)
+        return 0;
+    if (cupsWriteRequestData(http_.get(), data, size) != HTTP_STATUS_CONTINUE) {
+        broken_ = true;
+        refuseWithCupsReason();
+        return 0;
+    }
+    refusal_.clear();
+    return size;
+}
+
+bool CupsPrinterConnection::endPage() {
+    if (!streaming_)
+        return refuse("no page is started");
+    // The request ends here whatever the answer: the server has judged the whole document.
+    streaming_ = false;
+    ipp_status_t status =
+        cupsFinishDestDocument(http_.get(), destination_->dest, destination_->info);
+    if (!succeeded(status))
+        return refuseWithCupsReason();
+    pageSent_ = true;
+    refusal_.clear();
+    return true;
+}
+
+bool CupsPrinterConnection::endDocument() {
+    if (jobId_ == 0)
+        return refuse("no document is started");
+    if (streaming_)
+        return refuse("the page is not ended");
+    // After its page the job is complete: that document was sent as the last one. A job that
+    // never got its page would wait on the server for a document; there is nothing to print.
+    if (!pageSent_ && !cancelJob())
+        return false;
+    jobId_ = 0;
+    pageSent_ = false;
+    refusal_.clear();
+    return true;
+}
+
+bool CupsPrinterConnection::abortDocument() {
+    if (jobId_ == 0)
+        return refuse("no document is started");
+    if (streaming_) {
+        // Dropping the unfinished request makes the server discard the partial document; it
+        // must not be finished, or the job could start printing before the cancel arrives.
+        // The connection is then useless for further requests, so a fresh one is made.
+        streaming_ = false;
+        httpShutdown(http_.get());
+        SpoolerRefusal connectRefusal;
+        Http fresh = connectToServer(connectRefusal);
+        if (!fresh) {
+            refusal_ = connectRefusal;
+            return false;
+        }
+        http_ = std::move(fresh);
+        broken_ = false;
+    }
+    if (!cancelJob())
+        return false;
+    jobId_ = 0;
+    pageSent_ = false;
+    refusal_.clear();
+    return true;
+}
+
+bool CupsPrinterConnection::cancelJob() {
+    ipp_status_t status = cupsCancelDestJob(http_.get(), destination_->dest, jobId_);
+    if (succeeded(status))
+        return true;
+    SpoolerRefusal cancelRefusal = lastCupsRefusal();
+    // A job that the server has already cancelled or aborted will not print either.
+    if (jobIsCancelled())
+        return true;
+    refusal_ = cancelRefusal;
+    return false;
+}
+
+bool CupsPrinterConnection::jobIsCancelled() {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 cupsGetOption("printer-uri-supported", destination_->dest->num_options,
+                               destination_->dest->options));
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "job-state");
+    ipp_t* response = cupsDoRequest(http_.get(), request, "/");
+    ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    bool cancelled = state != nullptr && (ippGetInteger(state, 0) == IPP_JSTATE_CANCELED ||
+                                          ippGetInteger(state, 0) == IPP_JSTATE_ABORTED);
+    ippDelete(response);
+    return cancelled;
+}
+
+bool CupsPrinterConnection::close() {
+    if (streaming_ || jobId_ != 0)
+        return refuse("a document is still open");
+    if (!broken_ && idle_ && http_)
+        idle_->connections.push_back(std::move(http_));
+    http_.reset();
+    destination_.reset();
+    refusal_.clear();
+    return true;
+}
+
+}  // namespace zorvik::platform::cups

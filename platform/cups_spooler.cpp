@@ -1,0 +1,184 @@
+#include "platform/cups_spooler.h"
+
+#include <cstdlib>
+#include <map>
+#include <string_view>
+
+#include "platform/cups_printer_connection.h"
+#include "platform/cups_support.h"
+
+namespace zorvik::platform {
+
+namespace {
+
+using cups::Destination;
+using cups::Http;
+
+const char* destOption(const cups_dest_t& dest, const char* name) {
+    return cupsGetOption(name, dest.num_options, dest.options);
+}
+
+PrinterInfo printerInfoOf(const cups_dest_t& dest) {
+    PrinterInfo info;
+    info.name = dest.name;
+    const char* state = destOption(dest, "printer-state");
+    int stateValue = state != nullptr ? std::atoi(state) : IPP_PSTATE_IDLE;
+    info.state = stateValue == IPP_PSTATE_PROCESSING ? PrinterState::Printing
+                 : stateValue == IPP_PSTATE_STOPPED  ? PrinterState::Stopped
+                                                     : PrinterState::Idle;
+    const char* accepting = destOption(dest, "printer-is-accepting-jobs");
+    info.acceptingJobs = accepting == nullptr || std::string(accepting) != "false";
+    info.isDefault = dest.is_default != 0;
+    return info;
+}
+
+// The printers' state messages (why a device cannot be reached, ...), which the destination
+// list leaves out, by printer name; one request for all of them.
+std::map<std::string, std::string> stateMessages(http_t* http) {
+    std::map<std::string, std::string> messages;
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    static const char* const kAttributes[] = {"printer-name", "printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                  kAttributes);
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    // Attributes come in one group per printer, in no fixed order.
+    std::string name;
+    std::string message;
+    auto keep = [&] {
+        if (!name.empty())
+            messages[name] = message;
+        name.clear();
+        message.clear();
+    };
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute != nullptr;
+         attribute = ippNextAttribute(response)) {
+        const char* attributeName = ippGetName(attribute);
+        if (attributeName == nullptr) {
+            keep();
+        } else if (std::string_view(attributeName) == "printer-name") {
+            name = ippGetString(attribute, 0, nullptr);
+        } else if (std::string_view(attributeName) == "printer-state-message") {
+            message = ippGetString(attribute, 0, nullptr);
+        }
+    }
+    keep();
+    ippDelete(response);
+    return messages;
+}
+
+class CupsSpooler : public Spooler {
+  public:
+    std::vector<PrinterInfo> printers() override {
+        std::vector<PrinterInfo> result;
+        if (!ensureConnected())
+            return result;
+        cups_dest_t* dests = nullptr;
+        int count = cupsGetDests2(http_.get(), &dests);
+        for (int i = 0; i < count; ++i) {
+            // Instances are the user's option sets for a queue, not printers of their own.
+            if (dests[i].instance == nullptr)
+                result.push_back(printerInfoOf(dests[i]));
+        }
+        cupsFreeDests(count, dests);
+        if (result.empty())
+            return result;
+        std::map<std::string, std::string> messages = stateMessages(http_.get());
+        for (PrinterInfo& printer : result) {
+            auto found = messages.find(printer.name);
+            if (found != messages.end())
+                printer.stateMessage = found->second;
+        }
+        return result;
+    }
+
+    std::string defaultPrinterName() override {
+        if (!ensureConnected())
+            return "";
+        cups_dest_t* dest = cupsGetNamedDest(http_.get(), nullptr, nullptr);
+        std::string name = dest != nullptr ? dest->name : "";
+        cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+        return name;
+    }
+
+    std::unique_ptr<PrinterConnection> openPrinter(const std::string& name,
+                                                   SpoolerRefusal& refusal) override {
+        refusal.clear();
+        if (!ensureConnected(&refusal))
+            return nullptr;
+        std::shared_ptr<Destination> destination = lookUp(name, refusal);
+        if (!destination)
+            return nullptr;
+        // Each open printer streams its job over a connection of its own, reused once that job
+        // is over.
+        Http jobHttp = takeIdleConnection();
+        if (!jobHttp)
+            jobHttp = cups::connectToServer(refusal);
+        if (!jobHttp)
+            return nullptr;
+        return std::make_unique<cups::CupsPrinterConnection>(std::move(jobHttp), destination,
+                                                             idle_);
+    }
+
+  private:
+    bool ensureConnected(SpoolerRefusal* refusal = nullptr) {
+        if (http_)
+            return true;
+        SpoolerRefusal ignored;
+        http_ = cups::connectToServer(refusal != nullptr ? *refusal : ignored);
+        return http_ != nullptr;
+    }
+
+    // The destination as the server knows it now. A job for a queue that does not exist would
+    // fail with a misleading reason, so the queue is looked up before every job; the server's
+    // description of it is read once and kept while its address stays the same.
+    std::shared_ptr<Destination> lookUp(const std::string& name, SpoolerRefusal& refusal) {
+        cups_dest_t* dest = cupsGetNamedDest(http_.get(), name.c_str(), nullptr);
+        if (dest == nullptr) {
+            known_.erase(name);
+            refusal = cups::lastCupsRefusal();
+            return nullptr;
+        }
+        std::string uri = destOption(*dest, "printer-uri-supported") != nullptr
+                              ? destOption(*dest, "printer-uri-supported")
+                              : "";
+        auto found = known_.find(name);
+        if (found != known_.end() && found->second.uri == uri) {
+            cupsFreeDests(1, dest);
+            return found->second.destination;
+        }
+        cups_dinfo_t* info = cupsCopyDestInfo(http_.get(), dest);
+        if (info == nullptr) {
+            refusal = cups::lastCupsRefusal();
+            cupsFreeDests(1, dest);
+            return nullptr;
+        }
+        auto destination = std::make_shared<Destination>(dest, info);
+        known_[name] = {uri, destination};
+        return destination;
+    }
+
+    struct KnownDestination {
+        std::string uri;
+        std::shared_ptr<Destination> destination;
+    };
+
+    Http takeIdleConnection() {
+        if (idle_->connections.empty())
+            return nullptr;
+        Http http = std::move(idle_->connections.back());
+        idle_->connections.pop_back();
+        return http;
+    }
+
+    Http http_;
+    std::map<std::string, KnownDestination> known_;
+    std::shared_ptr<cups::IdleConnections> idle_ = std::make_shared<cups::IdleConnections>();
+};
+
+}  // namespace
+
+std::unique_ptr<Spooler> makeCupsSpooler() {
+    return std::make_unique<CupsSpooler>();
+}
+
+}  // namespace zorvik::platform

@@ -1,0 +1,32 @@
+#include "platform/cups_support.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace zorvik::platform::cups {
+
+Http connectToServer(SpoolerRefusal& refusal) {
+    constexpr int kConnectTimeoutMs = 30000;
+    constexpr int kAnyAddressFamily = 0;  // IPv4, IPv6 or a local socket, as the name says
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, kAnyAddressFamily,
+                                cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+    if (http == nullptr) {
+        refusal.reason = std::string("cannot reach the print server ") + cupsServer() + ":" +
+                         std::to_string(ippPort()) + ": " + std::strerror(errno);
+        refusal.queueFull = false;
+    }
+    return Http(http);
+}
+
+SpoolerRefusal lastCupsRefusal() {
+    SpoolerRefusal refusal;
+    const char* text = cupsLastErrorString();
+    refusal.reason = (text != nullptr && *text != '\0') ? text : ippErrorString(cupsLastError());
+    return refusal;
+}
+
+bool succeeded(ipp_status_t status) {
+    return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+}  // namespace zorvik::platform::cups

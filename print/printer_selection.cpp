@@ -1,0 +1,88 @@
+#include "print/printer_selection.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr std::string_view kPortSeparator = " on ";
+
+void fillPrinterList(PrinterSelection& printers, platform::Spooler& spooler) {
+    printers.printers.clear();
+    for (platform::PrinterInfo& printer : spooler.printers()) {
+        printers.printers.push_back(std::move(printer.name));
+    }
+    printers.selected.reset();
+}
+
+}  // namespace
+
+void refreshPrinters(MainState& state, platform::Spooler& spooler) {
+    fillPrinterList(state.printers, spooler);
+    state.printers.chosenLabel = kDefaultPrinterLabel;
+}
+
+void startUpPrinters(MainState& state, platform::Spooler& spooler, Operator& op) {
+    refreshPrinters(state, spooler);
+    refreshPrinters(state, spooler);  // the window's own refresh at creation
+    if (state.printers.printers.empty()) {
+        op.showMessage("No existe ningun dispositivo para impresión", MessageKind::Information);
+        return;
+    }
+    bool portEntries = state.printers.printers.front().find(kPortSeparator) != std::string::npos;
+    setPlatformMode(state, portEntries ? PlatformMode::Win95 : PlatformMode::WinNT);
+}
+
+void choosePrinter(MainState& state, RawChannels& channels, std::size_t index) {
+    PrinterSelection& printers = state.printers;
+    if (index >= printers.printers.size())
+        return;
+    printers.selected = index;
+    const std::string& entry = printers.printers[index];
+    if (printers.mode == PlatformMode::WinNT) {
+        printers.chosenLabel = entry;
+    } else if (std::size_t separator = entry.find(kPortSeparator); separator != std::string::npos) {
+        printers.chosenLabel = entry.substr(0, separator);
+    }
+    channels.RAWPrinter2.SetPrinterName(printers.chosenLabel);
+    channels.RAWPrinter1.SetPrinterName(printers.chosenLabel);
+}
+
+void setPlatformMode(MainState& state, PlatformMode mode) {
+    if (state.printers.mode == mode)
+        return;
+    state.printers.mode = mode;
+    state.printers.printers.clear();
+    state.printers.selected.reset();
+}
+
+bool printerChosen(const MainState& state) {
+    return state.printers.selected.has_value();
+}
+
+std::optional<platform::PrinterInfo> findPrinter(platform::Spooler& spooler,
+                                                 const std::string& name) {
+    for (platform::PrinterInfo& printer : spooler.printers()) {
+        if (printer.name == name)
+            return std::move(printer);
+    }
+    return std::nullopt;
+}
+
+std::string describePrinterState(const platform::PrinterInfo& printer) {
+    std::string text;
+    if (!printer.acceptingJobs) {
+        text = printer.state == platform::PrinterState::Stopped ? "Detenida, no acepta trabajos"
+                                                                : "No acepta trabajos";
+    } else if (printer.state == platform::PrinterState::Stopped) {
+        text = "Detenida";
+    } else if (printer.state == platform::PrinterState::Printing) {
+        text = "Imprimiendo";
+    } else {
+        text = "Lista";
+    }
+    if (!printer.stateMessage.empty())
+        text += ": " + printer.stateMessage;
+    return text;
+}
+
+}  // namespace zorvik

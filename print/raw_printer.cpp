@@ -1,0 +1,111 @@
+#include "print/raw_printer.h"
+
+#include "jobs/cp1252.h"
+
+namespace zorvik {
+
+TRAWPrinter::TRAWPrinter(platform::Spooler& spooler) : spooler_(spooler) {}
+
+TRAWPrinter::~TRAWPrinter() {
+    if (state_ > 0)
+        Abort();
+}
+
+bool TRAWPrinter::UseDefaultPrinter() {
+    // The spooler names its default destination directly; there is no "name,driver,port" entry
+    // to take apart (and a queue name may itself hold a comma).
+    printerName_ = spooler_.defaultPrinterName();
+    return !printerName_.empty();
+}
+
+bool TRAWPrinter::Open() {
+    if (state_ == 0)
+        openPrinter();
+    if (state_ == 1)
+        step(connection_->startDocument(cp1252ToUtf8(documentTitle_)), 2);
+    if (state_ == 2)
+        step(connection_->startPage(), 3);
+    return state_ == 3;
+}
+
+bool TRAWPrinter::Close() {
+    if (state_ == 3)
+        step(connection_->endPage(), 2);
+    if (state_ == 2)
+        step(connection_->endDocument(), 1);
+    if (state_ == 1)
+        closePrinter();
+    return state_ == 0;
+}
+
+bool TRAWPrinter::Abort() {
+    if (state_ == 2 || state_ == 3)
+        step(connection_->abortDocument(), 1);
+    if (state_ == 1)
+        closePrinter();
+    return state_ == 0;
+}
+
+std::size_t TRAWPrinter::WriteBuffer(const char* data, std::size_t size) {
+    if (state_ != 3)
+        return 0;
+    std::size_t taken = connection_->write(data, size);
+    if (taken == size) {
+        refusal_.clear();
+    } else {
+        refusal_ = connection_->lastRefusal();
+    }
+    return taken;
+}
+
+bool TRAWPrinter::WriteText(std::string_view text) {
+    return WriteBuffer(text.data(), text.size()) == text.size();
+}
+
+bool TRAWPrinter::FormFeed() {
+    return WriteText("\x0C");
+}
+
+void TRAWPrinter::openPrinter() {
+    if (printerName_.empty())
+        UseDefaultPrinter();
+    if (printerName_.empty()) {
+        refusal_.clear();
+        refusal_.reason = "no printer is named and the spooler has no default printer";
+        return;
+    }
+    platform::SpoolerRefusal refusal;
+    connection_ = spooler_.openPrinter(printerName_, refusal);
+    if (!connection_) {
+        refusal_ = refusal;
+        return;
+    }
+    state_ = 1;
+    refusal_.clear();
+}
+
+void TRAWPrinter::closePrinter() {
+    if (!step(connection_->close(), 0))
+        return;
+    connection_.reset();
+}
+
+bool TRAWPrinter::step(bool taken, int nextState) {
+    if (!taken) {
+        refusal_ = connection_->lastRefusal();
+        return false;
+    }
+    state_ = nextState;
+    refusal_.clear();
+    return true;
+}
+
+std::string printerNameFromProfileEntry(std::string_view entry) {
+    std::size_t start = entry.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return "";
+    entry.remove_prefix(start);
+    return std::string(entry.substr(0, entry.find(',')));
+}
+
+}  // namespace zorvik

@@ -1,0 +1,247 @@
+// The raw channel through a real cupsd to an emulated label printer.
+#include "print/raw_printer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cups_spooler.h"
+#include "tests/support/print_bed.h"
+
+namespace zorvik {
+namespace {
+
+using testing::PrintBed;
+using testing::PrintQueue;
+using testing::ServerJob;
+
+class RawPrinterTest : public ::testing::Test {
+  protected:
+    RawPrinterTest() : labels(bed.addQueue("labels")) {
+        bed.useAsServer();
+        spooler = platform::makeCupsSpooler();
+    }
+
+    // The calling order of every print run: title, Open, the text, a form feed, Close.
+    bool print(TRAWPrinter& raw, const std::string& title, std::string_view text) {
+        raw.SetDocumentTitle(title);
+        bool opened = raw.Open();
+        bool written = raw.WriteText(text);
+        bool fed = raw.FormFeed();
+        bool closed = raw.Close();
+        return opened && written && fed && closed;
+    }
+
+    ServerJob lastJob() {
+        std::vector<ServerJob> jobs = bed.jobs();
+        return jobs.empty() ? ServerJob{} : jobs.back();
+    }
+
+    PrintBed bed;
+    PrintQueue& labels;
+    std::unique_ptr<platform::Spooler> spooler;
+};
+
+std::string everyByteAndControls() {
+    std::string text;
+    for (int byte = 0; byte <= 0xFF; ++byte)
+        text += static_cast<char>(byte);
+    return text + "\r\n\x1B" + "A\x02L\r\n^XA^FDZ\xF1\r\n^XZ\r\n\x0C";
+}
+
+TEST_F(RawPrinterTest, BytesArriveUnchangedAndInOrder) {
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("labels");
+    std::string controls = everyByteAndControls();
+    ASSERT_TRUE(print(raw, "bytes", controls)) << raw.lastRefusal().reason;
+
+    // A large job written in uneven pieces, as a run of many lines would.
+    std::string large;
+    for (unsigned i = 0; i < 300000; ++i)
+        large += static_cast<char>(i * 7919u % 251u);
+    raw.SetDocumentTitle("large");
+    ASSERT_TRUE(raw.Open());
+    for (std::size_t at = 0; at < large.size(); at += 4093) {
+        std::size_t size = std::min<std::size_t>(4093, large.size() - at);
+        ASSERT_EQ(raw.WriteBuffer(large.data() + at, size), size);
+    }
+    ASSERT_TRUE(raw.Close());
+
+    std::vector<std::string> arrived = labels.waitForJobs(2);
+    ASSERT_EQ(arrived.size(), 2u) << bed.errorLog();
+    EXPECT_EQ(arrived[0], controls + "\x0C");
+    EXPECT_EQ(arrived[1], large);
+}
+
+TEST_F(RawPrinterTest, JobIsListedUnderItsTitleInUtf8) {
+    struct Case {
+        std::string title;     // Windows-1252 bytes, as job files hold them
+        std::string expected;  // the job-name that the server lists
+    };
+    const Case cases[] = {
+        {"Archivo Seleccionado A   ,  one.001  ,  12  ,  SKU-1",
+         "Archivo Seleccionado A   ,  one.001  ,  12  ,  SKU-1"},
+        {"Etiqueta ni\xF1o Espa\xF1"
+         "a \x80 10",
+         "Etiqueta niño España € 10"},
+        // Control characters would make the server refuse the job: they become blanks.
+        {"Tab\there\x01", "Tab here "},
+        // The server takes names of at most 255 bytes: a longer title is cut, not refused.
+        {std::string(300, '\xE9'),
+         [] {
+             std::string name;
+             for (int i = 0; i < 127; ++i)
+                 name += "é";
+             return name;
+         }()},
+    };
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("labels");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(print(raw, c.title, "^XA^XZ")) << raw.lastRefusal().reason;
+        EXPECT_EQ(lastJob().name, c.expected);
+    }
+    EXPECT_EQ(labels.waitForJobs(std::size(cases)).size(), std::size(cases));
+}
+
+TEST_F(RawPrinterTest, EmptyPrinterNameGoesToTheDefaultDestination) {
+    PrintQueue& other = bed.addQueue("other");
+    bed.setDefault("other");
+    TRAWPrinter raw(*spooler);
+    ASSERT_TRUE(print(raw, "to the default", "DEFAULT"));
+    EXPECT_EQ(raw.PrinterName(), "other");
+    EXPECT_EQ(other.waitForJobs(1), std::vector<std::string>{"DEFAULT\x0C"});
+    EXPECT_TRUE(labels.arrivedJobs().empty());
+    EXPECT_EQ(lastJob().printer, "other");
+}
+
+TEST_F(RawPrinterTest, StateMachineSteps) {
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("labels");
+    EXPECT_TRUE(raw.Close()) << "Close when closed";
+    EXPECT_EQ(raw.WriteBuffer("x", 1), 0u) << "write when not open";
+    EXPECT_FALSE(raw.WriteText("x"));
+
+    raw.SetDocumentTitle("twice");
+    ASSERT_TRUE(raw.Open());
+    EXPECT_EQ(raw.state(), 3);
+    EXPECT_TRUE(raw.Open()) << "Open twice changes nothing";
+    EXPECT_EQ(raw.WriteBuffer("", 0), 0u);
+    EXPECT_TRUE(raw.WriteText(""));
+    EXPECT_TRUE(raw.WriteText("ONE"));
+    EXPECT_TRUE(raw.Close());
+    EXPECT_EQ(raw.state(), 0);
+    EXPECT_TRUE(raw.Close());
+
+    EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"ONE"});
+    ASSERT_EQ(bed.jobs().size(), 1u) << "the second Open started no second job";
+}
+
+TEST_F(RawPrinterTest, MissingQueueIsRefusedAtOpen) {
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("no_such_queue");
+    EXPECT_FALSE(raw.Open());
+    EXPECT_EQ(raw.state(), 0);
+    EXPECT_NE(raw.lastRefusal().reason, "");
+    EXPECT_EQ(raw.WriteBuffer("x", 1), 0u);
+    EXPECT_TRUE(raw.Close());
+    EXPECT_TRUE(bed.jobs().empty());
+}
+
+TEST_F(RawPrinterTest, NoNameAndNoDefaultIsRefused) {
+    bed.removeQueue("labels");
+    TRAWPrinter raw(*spooler);
+    EXPECT_FALSE(raw.UseDefaultPrinter());
+    EXPECT_FALSE(raw.Open());
+    EXPECT_EQ(raw.state(), 0);
+    EXPECT_NE(raw.lastRefusal().reason, "");
+}
+
+TEST_F(RawPrinterTest, RejectingQueueStopsAtTheDocumentAndOpenContinuesLater) {
+    bed.reject("labels", "out of labels");
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("labels");
+    raw.SetDocumentTitle("after the refusal");
+    EXPECT_FALSE(raw.Open());
+    EXPECT_EQ(raw.state(), 1);
+    EXPECT_NE(raw.lastRefusal().reason, "");
+    EXPECT_FALSE(raw.lastRefusal().queueFull);
+    EXPECT_EQ(raw.WriteBuffer("x", 1), 0u);
+
+    bed.accept("labels");
+    ASSERT_TRUE(raw.Open()) << "continues from the printer already open";
+    EXPECT_EQ(raw.lastRefusal().reason, "");
+    EXPECT_TRUE(raw.WriteText("LATER"));
+    EXPECT_TRUE(raw.Close());
+    EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"LATER"});
+}
+
+TEST_F(RawPrinterTest, StoppedQueueHoldsTheJobUntilEnabled) {
+    // A stopped queue still accepts jobs; they wait on the server and print once it runs.
+    bed.disable("labels", "paper jam");
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("labels");
+    ASSERT_TRUE(print(raw, "held", "HELD"));
+    EXPECT_EQ(lastJob().state, "pending");
+    EXPECT_TRUE(labels.arrivedJobs().empty());
+    bed.enable("labels");
+    EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"HELD\x0C"});
+}
+
+TEST_F(RawPrinterTest, JobCancelledOnTheServerMeanwhileDoesNotPrintAndTheChannelGoesOn) {
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("labels");
+    raw.SetDocumentTitle("cancelled meanwhile");
+    ASSERT_TRUE(raw.Open());
+    EXPECT_TRUE(raw.WriteText("PART"));
+    int cancelledId = lastJob().id;
+    bed.cancelJob(cancelledId);
+    // The server usually takes the rest of a cancelled job's document and drops it; should it
+    // refuse the document instead, Abort unwinds the channel.
+    if (!raw.Close())
+        EXPECT_TRUE(raw.Abort());
+    EXPECT_EQ(raw.state(), 0);
+    EXPECT_EQ(bed.waitUntilFinished(cancelledId)->state, "canceled");
+
+    ASSERT_TRUE(print(raw, "next", "NEXT")) << raw.lastRefusal().reason;
+    EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"NEXT\x0C"});
+}
+
+TEST_F(RawPrinterTest, AbortAndDestructionCancelTheJob) {
+    int abortedId = 0;
+    {
+        TRAWPrinter raw(*spooler);
+        raw.SetPrinterName("labels");
+        raw.SetDocumentTitle("aborted");
+        ASSERT_TRUE(raw.Open());
+        EXPECT_TRUE(raw.WriteText("MUST NOT PRINT"));
+        abortedId = lastJob().id;
+        EXPECT_TRUE(raw.Abort());
+        EXPECT_EQ(raw.state(), 0);
+    }
+    int destroyedId = 0;
+    {
+        TRAWPrinter raw(*spooler);
+        raw.SetPrinterName("labels");
+        raw.SetDocumentTitle("destroyed while open");
+        ASSERT_TRUE(raw.Open());
+        EXPECT_TRUE(raw.WriteText("MUST NOT PRINT EITHER"));
+        destroyedId = lastJob().id;
+    }
+    EXPECT_EQ(bed.waitUntilFinished(abortedId)->state, "canceled");
+    EXPECT_EQ(bed.waitUntilFinished(destroyedId)->state, "canceled");
+
+    // The queue prints in order: had a cancelled job printed, it would arrive first.
+    TRAWPrinter raw(*spooler);
+    raw.SetPrinterName("labels");
+    ASSERT_TRUE(print(raw, "after", "AFTER"));
+    EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"AFTER\x0C"});
+}
+
+TEST(ProfileEntryTest, PrinterNameIsTheTextBeforeTheFirstComma) {
+    EXPECT_EQ(printerNameFromProfileEntry("  Zebra 105SL,winspool,LPT1:"), "Zebra 105SL");
+    EXPECT_EQ(printerNameFromProfileEntry("Datamax"), "Datamax");
+    EXPECT_EQ(printerNameFromProfileEntry("   "), "");
+    EXPECT_EQ(printerNameFromProfileEntry(""), "");
+}
+
+}  // namespace
+}  // namespace zorvik

@@ -1,0 +1,167 @@
+# The print test bed for scripts: a private cupsd on a free loopback port with raw queues, each
+# feeding its own label-printer emulator. Source this file, then:
+#
+#   printbed_start [QUEUE...]   starts the server with QUEUEs (default: zorvik_label zorvik_label2);
+#                               the first one is the server's default destination
+#   printbed_stop               stops everything by PID and removes the folder
+#
+# printbed_start exports:
+#   CUPS_SERVER        127.0.0.1:PORT of the private server (libcups and the CUPS tools use it)
+#   PRINTBED_DIR       the bed's folder (configuration, spool, logs in log/)
+#   PRINTBED_QUEUES    the queue names, separated by blanks
+#   PRINTBED_QUEUE     the default queue
+#   PRINTBED_OUT       the folder where the default queue's printer stores its jobs
+#   PRINTBED_OUT2      the same for the second queue, when there is one
+# A queue Q's printer stores each job as $PRINTBED_DIR/out/Q/job-NNNNNN.bin, or under
+# $PRINTBED_OUT_ROOT/Q when that is set (a folder that outlives the bed; numbering goes on after
+# the jobs already there).
+#
+# It needs root (cupsd runs its backends as user lp) and the emulator built in
+# $ZORVIK_BUILD/tests/printbed/.
+
+printbed__root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+PRINTBED_EMULATOR=${PRINTBED_EMULATOR:-${ZORVIK_BUILD:-$printbed__root/build}/tests/printbed/label_printer_emulator}
+printbed__pids=()
+
+printbed__say() { echo "printbed: $*" >&2; }
+
+# A port that nothing listens on now; cupsd is retried on another one if it is taken meanwhile.
+printbed__free_port() {
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 40000))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return; }
+  done
+}
+
+printbed__write_config() {  # dir port
+  local dir=$1 port=$2
+  mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/out"
+  cat >"$dir/etc/cups-files.conf" <<EOF
+ServerRoot $dir/etc
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+Printcap $dir/printcap
+User lp
+Group lp
+SystemGroup root
+FileDevice No
+EOF
+  cat >"$dir/etc/cupsd.conf" <<EOF
+Listen 127.0.0.1:$port
+LogLevel info
+Browsing No
+DefaultAuthType None
+WebInterface No
+PreserveJobHistory Yes
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+  printf 'application/octet-stream\n' >"$dir/etc/raw.types"
+  printf 'application/octet-stream\tapplication/vnd.cups-raw\t0\t-\n' >"$dir/etc/raw.convs"
+  chmod -R go+rX "$dir"
+}
+
+# Waits until the scheduler at $CUPS_SERVER answers (about 25 ms), at most 10 s.
+printbed__wait_for_scheduler() {  # pid
+  local tries
+  for tries in $(seq 200); do
+    kill -0 "$1" 2>/dev/null || return 1
+    LC_ALL=C lpstat -r 2>/dev/null | grep -q 'scheduler is running' && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+printbed__start_emulator() {  # queue; sets printbed__emulator_port
+  local out="${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}/$1" portfile="$PRINTBED_DIR/out/$1.port" tries
+  mkdir -p "$out"
+  chmod 755 "$out"
+  "$PRINTBED_EMULATOR" --out "$out" --port-file "$portfile" >/dev/null &
+  printbed__pids+=($!)
+  for tries in $(seq 200); do
+    [ -s "$portfile" ] && { printbed__emulator_port=$(cat "$portfile"); return 0; }
+    sleep 0.02
+  done
+  printbed__say "the emulator for $1 did not start"
+  return 1
+}
+
+printbed__check_no_system_scheduler() {
+  if pgrep -x cupsd >/dev/null; then
+    printbed__say "note: another cupsd runs on this machine (pids $(pgrep -x cupsd | tr '\n' ' '));" \
+      "the bed uses its own port and CUPS_SERVER, so it does not interfere"
+  fi
+}
+
+printbed_start() {
+  local queues=("$@") attempt port pid queue
+  [ ${#queues[@]} -eq 0 ] && queues=(zorvik_label zorvik_label2)
+  if [ "$(id -u)" -ne 0 ]; then printbed__say "must run as root (cupsd runs backends as lp)"; return 1; fi
+  if [ ! -x "$PRINTBED_EMULATOR" ]; then printbed__say "missing $PRINTBED_EMULATOR (build first)"; return 1; fi
+  printbed__check_no_system_scheduler
+  PRINTBED_DIR=$(mktemp -d /tmp/zorvik-printbed-XXXXXX)
+  chmod 755 "$PRINTBED_DIR"
+  export PRINTBED_DIR
+  unset PRINTER LPDEST
+  for attempt in 1 2 3 4 5; do
+    port=$(printbed__free_port)
+    printbed__write_config "$PRINTBED_DIR" "$port"
+    export CUPS_SERVER="127.0.0.1:$port"
+    /usr/sbin/cupsd -f -c "$PRINTBED_DIR/etc/cupsd.conf" -s "$PRINTBED_DIR/etc/cups-files.conf" \
+      >>"$PRINTBED_DIR/log/cupsd.out" 2>&1 &
+    pid=$!
+    if printbed__wait_for_scheduler "$pid"; then
+      printbed__pids+=("$pid")
+      break
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+  done
+  if [ -z "$pid" ]; then
+    printbed__say "cupsd did not start; see $PRINTBED_DIR/log"
+    printbed_stop
+    return 1
+  fi
+  for queue in "${queues[@]}"; do
+    printbed__start_emulator "$queue" || { printbed_stop; return 1; }
+    lpadmin -p "$queue" -E -v "socket://127.0.0.1:$printbed__emulator_port" \
+      || { printbed_stop; return 1; }
+  done
+  lpadmin -d "${queues[0]}" || { printbed_stop; return 1; }
+  export PRINTBED_QUEUES="${queues[*]}"
+  export PRINTBED_QUEUE="${queues[0]}"
+  export PRINTBED_OUT="${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}/${queues[0]}"
+  if [ ${#queues[@]} -gt 1 ]; then
+    export PRINTBED_OUT2="${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}/${queues[1]}"
+  fi
+  printbed__say "cupsd on $CUPS_SERVER, queues: ${queues[*]} (default ${queues[0]})," \
+    "jobs in ${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}"
+}
+
+printbed_stop() {
+  local pid
+  for pid in "${printbed__pids[@]}"; do
+    kill "$pid" 2>/dev/null
+  done
+  for pid in "${printbed__pids[@]}"; do
+    wait "$pid" 2>/dev/null
+  done
+  printbed__pids=()
+  if [ -n "${PRINTBED_DIR:-}" ] && [ -d "$PRINTBED_DIR" ] && [ -z "${PRINTBED_KEEP:-}" ]; then
+    rm -rf "$PRINTBED_DIR"
+  fi
+}

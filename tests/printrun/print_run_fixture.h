@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "jobs/folder_browser.h"
+#include "platform/cups_spooler.h"
+#include "print/print_run.h"
+#include "tests/printrun/recording_operator.h"
+#include "tests/support/print_bed.h"
+#include "tests/support/temp_folder.h"
+
+namespace zorvik::testing {
+
+// A control file for `language` with `prefix` as its quantity-command prefix (line 10).
+inline std::string controlFile(const std::string& language, const std::string& prefix = "") {
+    return "0042\r\n2\r\n3\r\n4\r\nACME\r\nConfirm:   1234567890\r\nEtiquetas: 10\r\n"
+           "Fecha:     12/12/2026\r\n" +
+           language + "\r\n" + prefix + "\r\n";
+}
+
+// A job folder, a drive-C folder and a window state whose printer list points at `queue` of a
+// private print server.
+class PrintRunFixture {
+  public:
+    PrintRunFixture(PrintBed& bed, const std::string& queue) : bed_(bed) {
+        bed.useAsServer();
+        ::setenv("ZORVIK_DRIVE_C", (driveC.path()).c_str(), 1);
+        spooler = platform::makeCupsSpooler();
+        channels = std::make_unique<RawChannels>(*spooler);
+        refreshPrinters(state, *spooler);
+        const auto& printers = state.printers.printers;
+        for (std::size_t i = 0; i < printers.size(); ++i) {
+            if (printers[i] == queue)
+                choosePrinter(state, *channels, i);
+        }
+    }
+
+    // Opens the job folder and selects `names` (every job file when empty), as clicks would.
+    void select(std::initializer_list<std::string> names = {}) {
+        ASSERT_TRUE(openFolder(state, jobs.path()));
+        JobFileList& files = state.jobFiles;
+        for (std::size_t i = 0; i < files.names.size(); ++i) {
+            bool wanted = names.size() == 0;
+            for (const std::string& name : names)
+                wanted = wanted || files.names[i] == name;
+            files.selected[i] = wanted;
+        }
+        refreshSummary(state);
+    }
+
+    RunOutcome print() { return printSelectedFiles(state, *channels, op); }
+
+    std::string workFile(const std::string& name) const { return driveC.read(name); }
+
+    TempFolder jobs;
+    TempFolder driveC;
+    MainState state;
+    RecordingOperator op;
+    std::unique_ptr<platform::Spooler> spooler;
+    std::unique_ptr<RawChannels> channels;
+
+  private:
+    PrintBed& bed_;
+};
+
+}  // namespace zorvik::testing

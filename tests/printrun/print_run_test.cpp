@@ -1,0 +1,272 @@
+// "Imprimir" end to end: job folders printed through a real cupsd to an emulated label printer.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "jobs/run_time_error.h"
+#include "tests/printrun/print_run_fixture.h"
+
+namespace zorvik {
+namespace {
+
+using testing::controlFile;
+using testing::PrintBed;
+using testing::PrintQueue;
+using testing::PrintRunFixture;
+
+const std::string kStx = "\x02";
+const std::string kEsc = "\x1b";
+
+class PrintRunTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        bed = new PrintBed();
+        labels = &bed->addQueue("labels");
+    }
+    static void TearDownTestSuite() {
+        delete bed;
+        bed = nullptr;
+    }
+    void SetUp() override { startAfresh(); }
+    // A new job folder and window state; later arrivals count from here.
+    void startAfresh() {
+        alreadyArrived = labels->arrivedJobs().size();
+        run = std::make_unique<PrintRunFixture>(*bed, "labels");
+    }
+    // The jobs that arrived at the printer during this test, waiting for `count` of them.
+    std::vector<std::string> arrived(std::size_t count) {
+        std::vector<std::string> all = labels->waitForJobs(alreadyArrived + count);
+        return {all.begin() + static_cast<long>(std::min(alreadyArrived, all.size())), all.end()};
+    }
+    std::vector<std::string> selectedNames() const {
+        std::vector<std::string> names;
+        const JobFileList& files = run->state.jobFiles;
+        for (std::size_t i = 0; i < files.names.size(); ++i) {
+            if (files.selected[i])
+                names.push_back(files.names[i]);
+        }
+        return names;
+    }
+
+    static PrintBed* bed;
+    static PrintQueue* labels;
+    std::size_t alreadyArrived = 0;
+    std::unique_ptr<PrintRunFixture> run;
+};
+
+PrintBed* PrintRunTest::bed = nullptr;
+PrintQueue* PrintRunTest::labels = nullptr;
+
+struct RunCase {
+    const char* title;
+    std::string control;
+    std::string job;
+    bool printOnly;
+    std::string quantity;
+    bool changeSensor;
+    std::string sent;          // the bytes that reach the printer
+    std::string workFileName;  // the work file that holds every output line
+};
+
+TEST_F(PrintRunTest, EachOptionSendsExactlyTheExpectedBytes) {
+    const RunCase cases[] = {
+        {"Imprime Todo: marker, empty data lines dropped", controlFile("ZEBRA"),
+         "A\r\n0001\r\nSKU\r\n\r\n^XA\r\n\r\n@\r\n^PQ1\r\n^XZ\r\n", false, "", false,
+         "^XA\r\n\r\n^PQ1\r\n^XZ\r\n\f", "LIST2.txt"},
+        {"Imprime solo, DATAMAX", controlFile("DATAMAX"),
+         "A\r\n0005\r\nSKU\r\n\r\n" + kStx + "L\r\nQ0005\r\nQ00050\r\nE\r\n", true, "12", false,
+         kStx + "L\r\nQ12\r\nQ12\r\nE\r\n\f", "LIST.txt"},
+        {"Imprime solo, MONARCH", controlFile("MONARCH"),
+         "A\r\n1\r\nSKU\r\n\r\n{F,1,A,R,E,200,200,\"X\" |\r\n{B,1,N,1 |\r\n", true, "3", false,
+         "{F,1,A,R,E,200,200,\"X\" |\r\n{B,1,N,3\r\n\f", "LIST.txt"},
+        {"Imprime solo, ZEBRA", controlFile("ZEBRA"),
+         "A\r\n1\r\nSKU\r\n\r\n^XA\r\n^PQ1,0,1,Y\r\n^XZ\r\n", true, "25", false,
+         "^XA\r\n^PQ25\r\n^XZ\r\n\f", "LIST.txt"},
+        {"Imprime solo, SATO with the control file's prefix", controlFile("SATO", kEsc + "Q"),
+         "A\r\n0002\r\nSKU\r\n\r\n" + kEsc + "A\r\n" + kEsc + "Q000002\r\n" + kEsc + "Z\r\n", true,
+         "7", false, kEsc + "A\r\n" + kEsc + "Q7\r\n" + kEsc + "Z\r\n\f", "LIST.txt"},
+        {"Imprime solo, another language", controlFile("IPL", "QTY:"),
+         "A\r\n0003\r\nSKU\r\n\r\nLABEL\r\nQTY:0003\r\n", true, "9", false, "LABEL\r\nQTY:9\r\n\f",
+         "LIST.txt"},
+        {"Imprime solo, empty quantity", controlFile("ZEBRA"),
+         "A\r\n1\r\nSKU\r\n\r\n^XA\r\n^PQ1\r\n^XZ\r\n", true, "", false, "^XA\r\n^PQ\r\n^XZ\r\n\f",
+         "LIST.txt"},
+        {"Cambia Sensor with text after the command", controlFile("DATAMAX"),
+         "A\r\n1\r\nSKU\r\n\r\n" + kStx + "eLABEL\r\n" + kStx + "L\r\nE\r\n", false, "", true,
+         kStx + "r\r\n" + kStx + "L\r\nE\r\n\f", "LIST2.txt"},
+        {"four lines, line 4 empty", controlFile("ZEBRA"), "A\r\n1\r\nSKU\r\n\r\n", false, "",
+         false, "\r\n\f", "LIST2.txt"},
+        {"one printer-data line", controlFile("ZEBRA"), "A\r\n1\r\nSKU\r\n^XA^PQ1^XZ\r\n", false,
+         "", false, "^XA^PQ1^XZ\r\n\f", "LIST2.txt"},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        startAfresh();
+        run->jobs.write("folder.lsf", c.control);
+        run->jobs.write("job.001", c.job);
+        run->select();
+        run->state.options.printAll = !c.printOnly;
+        run->state.options.printOnly = c.printOnly;
+        run->state.options.quantityText = c.quantity;
+        run->state.options.changeSensor = c.changeSensor;
+        EXPECT_EQ(run->print(), RunOutcome::Completed);
+        EXPECT_EQ(arrived(1), std::vector<std::string>{c.sent});
+        std::string sent = c.sent.substr(0, c.sent.size() - 1);  // without the form feed
+        std::string all = run->workFile(c.workFileName);
+        EXPECT_EQ(all.substr(all.size() - sent.size()), sent);
+        EXPECT_EQ(all.substr(0, 3), "A\r\n");
+        if (!c.printOnly) {
+            EXPECT_EQ(run->workFile("LIST3.txt"), sent);
+            EXPECT_EQ(run->workFile("LIST.txt"), "");
+        }
+        EXPECT_TRUE(run->state.summary.empty());
+        EXPECT_TRUE(selectedNames().empty());
+        EXPECT_EQ(run->state.printProgress, 100);
+        EXPECT_TRUE(run->op.messages.empty());
+    }
+}
+
+TEST_F(PrintRunTest, AsksForOtherLabelsOnlyWhenThreeOrMoreFilesAreLeft) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("b1.001", "B\r\n1\r\nS\r\n\r\nB1\r\n");
+    run->jobs.write("a1.001", "A\r\n1\r\nS\r\n\r\nA1\r\n");
+    run->jobs.write("b2.001", "B\r\n1\r\nS\r\n\r\nB2\r\n");
+    run->select();
+    ASSERT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(3), (std::vector<std::string>{"A1\r\n\f", "B1\r\n\f", "B2\r\n\f"}));
+    EXPECT_EQ(run->op.labelChanges, std::vector<std::string>{"Se Detecta Cambio de Etiqueta a B"});
+
+    startAfresh();
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a1.001", "A\r\n1\r\nS\r\n\r\nA1\r\n");
+    run->jobs.write("b1.001", "B\r\n1\r\nS\r\n\r\nB1\r\n");
+    run->select();
+    ASSERT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(2).size(), 2u);
+    EXPECT_TRUE(run->op.labelChanges.empty());
+}
+
+TEST_F(PrintRunTest, LongFileNamesAreOpenedByTheirRealName) {
+    run->jobs.write("folder.lsf", controlFile("SATO", kEsc + "Q"));
+    run->jobs.write("PO-778812-STORE-0042.001", "A\r\n0001\r\nS\r\n\r\n" + kEsc + "Q0001\r\n");
+    run->select();
+    run->state.options.printAll = false;
+    run->state.options.printOnly = true;
+    run->state.options.quantityText = "4";
+    ASSERT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(1), std::vector<std::string>{kEsc + "Q4\r\n\f"});
+}
+
+TEST_F(PrintRunTest, UnreadableFileStopsTheRunAndKeepsTheRestSelected) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    for (const char* name : {"a.001", "b.001", "c.001"}) {
+        run->jobs.write(name, std::string("A\r\n1\r\nS\r\n\r\n") + name + "\r\n");
+    }
+    run->select();
+    std::filesystem::remove(run->jobs.path() / "b.001");
+    try {
+        run->print();
+        FAIL() << "the run went on";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.what(), "Cannot open file " + (run->jobs.path() / "b.001").string());
+    }
+    EXPECT_EQ(arrived(1), std::vector<std::string>{"a.001\r\n\f"});
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.001", "c.001"}));
+    EXPECT_EQ(run->state.summary.size(), 2u);
+    EXPECT_EQ(run->state.summary.front().fileName, "b.001");
+}
+
+TEST_F(PrintRunTest, RejectedJobIsReportedAndNothingIsLost) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    for (const char* name : {"a.001", "b.001"}) {
+        run->jobs.write(name, std::string("A\r\n1\r\nS\r\n\r\n") + name + "\r\n");
+    }
+    run->select();
+    bed->reject("labels", "mantenimiento");
+    EXPECT_EQ(run->print(), RunOutcome::PrinterRefused);
+    ASSERT_EQ(run->op.messages.size(), 1u);
+    EXPECT_NE(run->op.messages[0].find("a.001"), std::string::npos) << run->op.messages[0];
+    EXPECT_NE(run->op.messages[0].find("labels"), std::string::npos) << run->op.messages[0];
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"a.001", "b.001"}));
+    EXPECT_EQ(run->state.summary.size(), 2u);
+    EXPECT_EQ(run->channels->RAWPrinter1.state(), 0);
+
+    bed->accept("labels");
+    EXPECT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(2), (std::vector<std::string>{"a.001\r\n\f", "b.001\r\n\f"}));
+}
+
+TEST_F(PrintRunTest, DataFileStopsTheRunThereWithAMessage) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\nA\r\n");
+    run->jobs.write("b.001", "A\r\n1\r\nS\r\nF1,F2\r\nv1,v2\r\n00x\r\n");
+    run->jobs.write("c.001", "A\r\n1\r\nS\r\n\r\nC\r\n");
+    run->select();
+    EXPECT_EQ(run->print(), RunOutcome::StoppedAtData);
+    EXPECT_EQ(arrived(1), std::vector<std::string>{"A\r\n\f"});
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.001", "c.001"}));
+    ASSERT_EQ(run->op.messages.size(), 1u);
+    EXPECT_NE(run->op.messages[0].find("b.001"), std::string::npos);
+}
+
+TEST_F(PrintRunTest, NothingSelectedOrNoPrinterChosenIsRefused) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\nA\r\n");
+    run->select({"none"});
+    EXPECT_EQ(run->print(), RunOutcome::Refused);
+    run->select();
+    refreshPrinters(run->state, *run->spooler);  // clears the choice
+    EXPECT_EQ(run->print(), RunOutcome::Refused);
+    EXPECT_EQ(run->op.messages,
+              std::vector<std::string>(
+                  2, "No hay Archivos para Impresión o bien no se ha Seleccionado una Impresora"));
+    EXPECT_EQ(run->state.summary.size(), 1u);
+}
+
+TEST_F(PrintRunTest, ControlFileIsSentUnchangedAndFillsTheHeaderWithWholeLines) {
+    std::string control = controlFile("ZEBRA", "^PQ") + "@\r\n";
+    run->jobs.write("folder.lsf", control);
+    run->select({"none"});
+    run->channels->RAWPrinter2.SetPrinterName("");  // no choice yet: the default printer
+    ASSERT_TRUE(printControlFile(run->state, *run->channels, run->op));
+    EXPECT_EQ(arrived(1), std::vector<std::string>{control + "\f"});
+    EXPECT_EQ(bed->jobs().back().name, "Archivo de Control XRD");
+    EXPECT_EQ(run->state.header.confirmation, "Confirm:   1234567890");
+    EXPECT_EQ(run->state.headerProgress, 100);
+
+    run->jobs.write("folder.lsf", "0042\r\n2\r\n3\r\n");
+    EXPECT_THROW(printControlFile(run->state, *run->channels, run->op), RunTimeError);
+    std::filesystem::remove(run->jobs.path() / "folder.lsf");
+    EXPECT_THROW(printControlFile(run->state, *run->channels, run->op), RunTimeError);
+    EXPECT_EQ(labels->arrivedJobs().size(), alreadyArrived + 1);
+}
+
+TEST(FullQueueTest, EveryFileArrivesOnceAndInOrderWhenTheQueueFillsUp) {
+    PrintBed bed({"MaxJobs 20"});
+    PrintQueue& labels = bed.addQueue("labels");
+    PrintRunFixture run(bed, "labels");
+    run.jobs.write("folder.lsf", controlFile("ZEBRA"));
+    std::vector<std::string> expected;
+    for (int i = 0; i < 200; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "L%03d.001", i);
+        run.jobs.write(name, "A\r\n1\r\nS\r\n\r\n" + std::string(name) + "\r\n");
+        expected.push_back(std::string(name) + "\r\n\f");
+    }
+    run.select();
+    // A stopped queue holds its jobs, so the server is full after 20; the printer comes back a
+    // moment later and the run must go on by itself.
+    bed.disable("labels");
+    std::thread restart([&bed] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        bed.enable("labels");
+    });
+    RunOutcome outcome = run.print();
+    restart.join();
+    ASSERT_EQ(outcome, RunOutcome::Completed) << ::testing::PrintToString(run.op.messages);
+    EXPECT_EQ(labels.waitForJobs(200, std::chrono::seconds(90)), expected);
+    EXPECT_FALSE(run.op.statuses.empty()) << "the queue never filled up";
+}
+
+}  // namespace
+}  // namespace zorvik
