@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -264,6 +265,8 @@ QWidget* TForm1::buildOptionsPane() {
     for (QLineEdit* field : {Edit1, Edit2})
         field->setFixedWidth(60);
     Edit1->installEventFilter(this);
+    // Pasted text obeys the same rule as typed keys.
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.\\-]*"), Edit1));
     Button1 = new QPushButton("Imprimir", optionsBox);
     Button1->setMinimumHeight(36);
     QFont bold = Button1->font();

@@ -1,5 +1,6 @@
 #include "app/window/main_window.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QSignalSpy>
 #include <QtTest>
@@ -147,6 +148,9 @@ void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus() {
     }
     QCOMPARE(window_->Edit1->text(), expected);
     QCOMPARE(QString::fromStdString(window_->state().options.quantityText), expected);
+    QApplication::clipboard()->setText("9x");
+    window_->Edit1->paste();  // refused whole: it holds a letter
+    QCOMPARE(window_->Edit1->text(), expected);
 }
 
 void MainWindowTest::enterInAnEditFieldMovesTheFocusOn() {
