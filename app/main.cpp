@@ -1,10 +1,43 @@
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "app/cli/command_line.h"
+#include "app/window/start_windows.h"
+
+namespace {
+
+bool hasDisplay() {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return false;
+}
+
+// "--select DIR [FILE...]": the window opens on DIR with the FILEs (or every job file) selected.
+zorvik::window::StartOptions startOptions(int argc, char** argv) {
+    zorvik::window::StartOptions options;
+    if (argc >= 3 && std::string(argv[1]) == "--select") {
+        options.selectFiles = true;
+        options.folder = argv[2];
+        options.names.assign(argv + 3, argv + argc);
+    }
+    return options;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    int exitCode = zorvik::cli::runCommandLine(argc, argv);
-    if (exitCode >= 0) return exitCode;
-    std::cerr << "zorvik: the window is not built yet; see 'zorvik --help'.\n";
-    return 2;
+    bool startWindow = argc < 2 || (argc >= 3 && std::string(argv[1]) == "--select");
+    if (!startWindow)
+        return zorvik::cli::runCommandLine(argc, argv);
+    if (!hasDisplay()) {
+        std::cerr << "zorvik: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set), "
+                     "so the window cannot open.\nThe commands below work without one.\n\n";
+        zorvik::cli::printUsage(std::cerr);
+        return 1;
+    }
+    return zorvik::window::runWindows(argc, argv, startOptions(argc, argv));
 }

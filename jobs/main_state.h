@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ struct PrinterSelection {
 // change it; the window only mirrors it.
 struct MainState {
     std::filesystem::path currentFolder;  // the folder caption; also the working folder
+    // The folder that each volume was left in through the drive box, by mount point.
+    std::map<std::filesystem::path, std::filesystem::path> volumeFolders;
     JobFileList jobFiles;
     FolderFileList controlFiles;
     FolderFileList archives;

@@ -15,6 +15,8 @@ constexpr const char* kUsage =
     "Prints ready-made label jobs on label printers.\n"
     "\n"
     "With no command, zorvik opens its window.\n"
+    "  --select DIR [FILE...]  open the window on DIR with FILEs (default: every job file)\n"
+    "                          selected\n"
     "\n"
     "Commands:\n"
     "  summary DIR [FILE...]   print the summary lines of FILEs (default: every job file)\n"
@@ -42,6 +44,10 @@ const std::map<std::string, Handler>& commands() {
 
 }  // namespace
 
+void printUsage(std::ostream& out) {
+    out << kUsage;
+}
+
 int usageError(const std::string& message) {
     std::cerr << "zorvik: " << message << "\nTry 'zorvik --help'.\n";
     return kExitUsage;
@@ -53,7 +59,7 @@ int runCommandLine(int argc, char** argv) {
     std::string command = argv[1];
     Arguments rest(argv + 2, argv + argc);
     if (command == "--help" || command == "-h") {
-        std::cout << kUsage;
+        printUsage(std::cout);
         return kExitOk;
     }
     if (command == "--version") {

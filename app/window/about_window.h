@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <memory>
+
+#include "app/window/link_label.h"
+#include "app/window/splash_window.h"
+
+namespace zorvik::window {
+
+// The about window: a tool window with the splash window's pictures and the maker's web
+// address as a link. It is shown modally and hidden again, never destroyed during the run.
+class TForm2 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // The hidden splash instance that the about window takes its pictures from; it also carries
+    // the developers' test print tool.
+    TForm4& sharedSplash() { return *splash_; }
+
+    QLabel* Image1;
+    QLabel* Image2;
+    LinkLabel* Label3;  // the web address
+    QLabel* Label4;     // the notice line
+
+  public slots:
+    void Label3Click();
+
+  private:
+    void FormCreate();
+
+    std::unique_ptr<TForm4> splash_;
+};
+
+}  // namespace zorvik::window

@@ -1,0 +1,224 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/clickable_picture.h"
+#include "app/window/drive_box.h"
+#include "app/window/elided_label.h"
+#include "app/window/file_names_model.h"
+#include "app/window/link_label.h"
+#include "app/window/summary_model.h"
+#include "app/window/window_operator.h"
+#include "jobs/main_state.h"
+#include "platform/spooler.h"
+#include "platform/volumes.h"
+
+namespace zorvik {
+struct RawChannels;
+}
+
+namespace zorvik::window {
+
+class TForm2;
+
+// The main window. It shows the state and hands every event to the logic; it holds no job text
+// of its own. The widget names are those of the operator's manual.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `spooler` may be null: the printer pane then stays empty and printing is refused.
+    explicit TForm1(std::unique_ptr<platform::Spooler> spooler, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    MainState& state() { return state_; }
+    void setAboutWindow(TForm2* about) { about_ = about; }
+
+    // Shows the state in the widgets.
+    void mirrorState();
+
+    // Opens `folder` and selects the named job files (all when `names` is empty), as if the
+    // operator had done it. Returns a problem to report, or "".
+    std::string openAndSelect(const std::filesystem::path& folder,
+                              const std::vector<std::string>& names);
+
+    // Top panel.
+    QListView* FileListBox3;
+    ClickablePicture* Image4;
+    LinkLabel* LDescomprime;
+    ClickablePicture* x;
+    LinkLabel* LVar2;
+    QLabel* LDatos2;
+    // Header panel.
+    QLabel* Label9;
+    QLabel* Label26;
+    QLabel* Label15;
+    QLabel* Label16;
+    QLabel* Label19;
+    QLabel* Label21;
+    QListView* FileListBox2;
+    ClickablePicture* Image1;
+    QLabel* Label34;
+    // File pane.
+    ElidedLabel* Label7;
+    QCheckBox* CheckBoxOC;
+    QCheckBox* CheckBox5;
+    QCheckBox* CheckBox6;
+    QLabel* LESTILO;
+    QListWidget* DirectoryListBox1;
+    QStackedWidget* fileLists;  // FileListBox1, ListBox7 and FileListBox4 share one place
+    QListView* FileListBox1;
+    QListWidget* ListBox7;
+    QListView* FileListBox4;
+    QListView* ListBox9;
+    QListWidget* ListBox13;
+    QComboBox* ShellComboBox1;
+    QLabel* StaticText1;
+    DriveBox* DriveComboBox1;
+    // Printer pane.
+    QListWidget* ListBox4;
+    QLabel* Label27;
+    LinkLabel* Label4;
+    // Options pane.
+    QGroupBox* optionsBox;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox4;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QPushButton* Button1;
+    QProgressBar* ProgressBar2;
+    ClickablePicture* Image6;
+    // Menu and status bar.
+    QAction* Acercade1;
+    QAction* Salir1;
+    QLabel* statusPanels[3];
+
+  signals:
+    void closed();
+
+  public slots:
+    void fin();
+    void Salir1Click();
+    void Acercade1Click();
+    void xClick();
+    void LDescomprimeClick();
+    void Button6Click();
+    void Label4Click();
+    void Button4Click();
+    void ListBox4Click();
+    void Button1Click();
+    void Button3Click();
+    void Image6DblClick();
+    void DirectoryListBox1Click();
+    void DirectoryListBox1DblClick(QListWidgetItem* item);
+    void DirectoryListBox1Change(const std::filesystem::path& folder);
+    void ShellComboBox1Change(int index);
+    void DriveComboBox1Change(int index);
+    void FileListBox1Change();
+    void CheckBoxOCClick(bool checked);
+    void CheckBox5Click(bool checked);
+    void CheckBox6Click(bool checked);
+    void CheckBox1Click(bool checked);
+    void CheckBox2Click(bool checked);
+    void CheckBox3Click(bool checked);
+    void CheckBox4Click(bool checked);
+    void Edit1Change(const QString& text);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Building the window.
+    QWidget* buildTopPanel();
+    QWidget* buildHeaderPanel();
+    QWidget* buildFilePane();
+    QWidget* buildPrinterPane();
+    QWidget* buildOptionsPane();
+    void buildMenu();
+    void buildStatusBar();
+    void connectHandlers();
+    void FormCreate();
+
+    // Keyboard and mouse rules.
+    bool FormKeyPress(QObject* watched, QKeyEvent* event);
+    bool Edit1KeyPress(QKeyEvent* event);
+    void FormMouseMove();
+    void LinkMouseMove(LinkLabel* link);
+
+    // Mirroring the state.
+    void mirrorFolder();
+    void mirrorJobFileSelection();
+    void mirrorHeader();
+    void mirrorView();
+    void mirrorOptions();
+    void mirrorPrinters();
+    void fillDriveBox();
+    void readJobFileSelection();
+
+    // Runs one handler: an error shows its message and leaves what was done in place.
+    template <typename Handler>
+    void runHandler(Handler&& handler);
+    // A handler that may run for long (a print run): the controls that start handlers are
+    // disabled meanwhile, and a close of the window waits for its end.
+    template <typename Handler>
+    void runLongHandler(Handler&& handler);
+    void setBusy(bool busy);
+
+    // Printing; kept apart from the folder browser.
+    void startUpPrinters();
+
+    MainState state_;
+    WindowOperator operator_;
+    std::unique_ptr<platform::Spooler> spooler_;
+    std::shared_ptr<RawChannels> channels_;  // shared: a build without printing never makes one
+    TForm2* about_ = nullptr;
+
+    FileNamesModel jobFilesModel_;
+    FileNamesModel controlFilesModel_;
+    FileNamesModel archivesModel_;
+    FileNamesModel distributionFilesModel_;
+    SummaryModel summaryModel_;
+    std::vector<platform::Volume> volumes_;
+    std::filesystem::path shownFolder_;
+    BrowsingMode shownMode_ = BrowsingMode::Standard;
+    QList<QWidget*> handlerControls_;
+    bool mirroring_ = false;
+    bool busy_ = false;
+    bool closeRequested_ = false;
+};
+
+template <typename Handler>
+void TForm1::runHandler(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        mirrorState();
+        operator_.showRunTimeError(error.what());
+    }
+    mirrorState();
+}
+
+template <typename Handler>
+void TForm1::runLongHandler(Handler&& handler) {
+    setBusy(true);
+    runHandler(std::forward<Handler>(handler));
+    setBusy(false);
+}
+
+}  // namespace zorvik::window

@@ -1,0 +1,270 @@
+// The main window's handlers of the folder browser, the options, the menu, the links and the
+// keyboard. Each forwards to the logic and then mirrors the state.
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "app/cli/selection.h"
+#include "app/window/about_window.h"
+#include "app/window/main_window.h"
+#include "app/window/web_address.h"
+#include "jobs/cp1252.h"
+#include "jobs/drive_change.h"
+#include "jobs/folder_browser.h"
+#include "print/print_options.h"
+
+namespace zorvik::window {
+namespace fs = std::filesystem;
+
+void TForm1::connectHandlers() {
+    connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
+    connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
+    connect(x, &ClickablePicture::clicked, this, &TForm1::xClick);
+    connect(LVar2, &LinkLabel::clicked, this, &TForm1::xClick);
+    connect(LDescomprime, &LinkLabel::clicked, this, &TForm1::LDescomprimeClick);
+    connect(Image4, &ClickablePicture::clicked, this, &TForm1::Button6Click);
+    connect(Label4, &LinkLabel::clicked, this, &TForm1::Label4Click);
+    connect(ListBox4, &QListWidget::itemClicked, this, &TForm1::ListBox4Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Image1, &ClickablePicture::clicked, this, &TForm1::Button3Click);
+    connect(Image6, &ClickablePicture::doubleClicked, this, &TForm1::Image6DblClick);
+    connect(DirectoryListBox1, &QListWidget::itemClicked, this, &TForm1::DirectoryListBox1Click);
+    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
+            &TForm1::DirectoryListBox1DblClick);
+    connect(ShellComboBox1, &QComboBox::activated, this, &TForm1::ShellComboBox1Change);
+    connect(DriveComboBox1, &QComboBox::activated, this, &TForm1::DriveComboBox1Change);
+    connect(DriveComboBox1, &DriveBox::aboutToShowPopup, this, &TForm1::fillDriveBox);
+    connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm1::FileListBox1Change);
+    connect(CheckBoxOC, &QCheckBox::clicked, this, &TForm1::CheckBoxOCClick);
+    connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
+    connect(CheckBox6, &QCheckBox::clicked, this, &TForm1::CheckBox6Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
+    connect(CheckBox4, &QCheckBox::clicked, this, &TForm1::CheckBox4Click);
+    connect(Edit1, &QLineEdit::textEdited, this, &TForm1::Edit1Change);
+    connect(LDescomprime, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(LDescomprime); });
+    connect(Label4, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(Label4); });
+    handlerControls_ = QList<QWidget*>{FileListBox3,
+                                       Image4,
+                                       LDescomprime,
+                                       x,
+                                       LVar2,
+                                       FileListBox2,
+                                       Image1,
+                                       CheckBoxOC,
+                                       CheckBox5,
+                                       CheckBox6,
+                                       DirectoryListBox1,
+                                       fileLists,
+                                       ShellComboBox1,
+                                       DriveComboBox1,
+                                       ListBox4,
+                                       Label4,
+                                       optionsBox,
+                                       menuBar()};
+}
+
+void TForm1::setBusy(bool busy) {
+    busy_ = busy;
+    for (QWidget* control : handlerControls_)
+        control->setEnabled(!busy);
+    if (!busy && closeRequested_) {
+        closeRequested_ = false;
+        close();
+    }
+}
+
+// --- Exit, menu and links -------------------------------------------------------------------
+
+void TForm1::fin() {
+    close();
+}
+
+void TForm1::Salir1Click() {
+    close();
+}
+
+void TForm1::Acercade1Click() {
+    if (about_ != nullptr)
+        about_->exec();
+}
+
+void TForm1::xClick() {
+    openWebAddress();
+}
+
+void TForm1::LDescomprimeClick() {
+    Button6Click();
+}
+
+void TForm1::Button6Click() {
+    // Archive expansion is not part of this build yet: the archives are only listed.
+}
+
+void TForm1::Image6DblClick() {
+    // The batch-file generator is not part of this build yet.
+}
+
+void TForm1::Label4Click() {
+    Button4Click();
+}
+
+// --- Folder browser ---------------------------------------------------------------------------
+
+void TForm1::DirectoryListBox1Click() {
+    runHandler([this] { resetPurchaseOrderView(state_); });
+}
+
+void TForm1::DirectoryListBox1DblClick(QListWidgetItem* item) {
+    if (item == nullptr)
+        return;
+    DirectoryListBox1Click();  // sees the folder that is being left
+    DirectoryListBox1Change(item->data(Qt::UserRole).toString().toStdString());
+}
+
+void TForm1::DirectoryListBox1Change(const fs::path& folder) {
+    runHandler([&] { openFolder(state_, folder); });
+}
+
+void TForm1::ShellComboBox1Change(int index) {
+    QString path = ShellComboBox1->itemData(index).toString();
+    if (path.isEmpty())
+        return;
+    DirectoryListBox1Change(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::DriveComboBox1Change(int index) {
+    fs::path volume = QFile::encodeName(DriveComboBox1->itemData(index).toString()).toStdString();
+    std::vector<fs::path> mountPoints;
+    for (const platform::Volume& known : volumes_)
+        mountPoints.push_back(known.mountPoint);
+    runHandler([&] { changeDrive(state_, volume, mountPoints); });
+    DriveComboBox1->setCurrentIndex(DriveComboBox1->findData(
+        QFile::decodeName(volumeOf(state_.currentFolder, mountPoints).c_str())));
+}
+
+void TForm1::FileListBox1Change() {
+    if (mirroring_)
+        return;
+    readJobFileSelection();
+    runHandler([this] { refreshSummary(state_); });
+}
+
+void TForm1::readJobFileSelection() {
+    std::vector<bool>& selected = state_.jobFiles.selected;
+    selected.assign(state_.jobFiles.names.size(), false);
+    for (const QItemSelectionRange& range : FileListBox1->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (static_cast<std::size_t>(row) < selected.size())
+                selected[row] = true;
+        }
+    }
+}
+
+std::string TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
+    if (!openFolder(state_, folder))
+        return "cannot open the folder " + folder.string();
+    std::string problem = cli::selectJobFiles(state_, names);
+    runHandler([this] { refreshSummary(state_); });
+    return problem;
+}
+
+// --- Mode boxes and print options -------------------------------------------------------------
+
+void TForm1::CheckBoxOCClick(bool checked) {
+    // The purchase-order view itself comes with its own part of the program.
+    runHandler([&] { state_.view.purchaseOrderChecked = checked; });
+}
+
+void TForm1::CheckBox5Click(bool checked) {
+    runHandler([&] { state_.view.byStoreChecked = checked; });
+}
+
+void TForm1::CheckBox6Click(bool checked) {
+    runHandler([&] { state_.view.byStyleChecked = checked; });
+}
+
+void TForm1::CheckBox1Click(bool checked) {
+    runHandler([&] {
+        state_.options.printAll = checked;
+        printAllClicked(state_);
+    });
+}
+
+void TForm1::CheckBox2Click(bool checked) {
+    runHandler([&] {
+        state_.options.printOnly = checked;
+        printOnlyClicked(state_);
+    });
+}
+
+void TForm1::CheckBox3Click(bool checked) {
+    runHandler([&] {
+        state_.options.labelsCaptionChecked = checked;
+        printOnlyClicked(state_);
+    });
+}
+
+void TForm1::CheckBox4Click(bool checked) {
+    runHandler([&] {
+        state_.options.changeSensor = checked;
+        printOnlyClicked(state_);
+    });
+}
+
+void TForm1::Edit1Change(const QString& text) {
+    runHandler([&] {
+        state_.options.quantityText = utf8ToCp1252(text.toStdString());
+        quantityChanged(state_);
+    });
+}
+
+// --- Keyboard and mouse -----------------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (FormKeyPress(watched, key))
+            return true;
+        if (watched == Edit1 && Edit1KeyPress(key))
+            return true;
+        bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == DirectoryListBox1 && enter) {
+            DirectoryListBox1DblClick(DirectoryListBox1->currentItem());
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove) {
+        FormMouseMove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::FormKeyPress(QObject* watched, QKeyEvent* event) {
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || qobject_cast<QLineEdit*>(watched) == nullptr)
+        return false;
+    focusNextChild();
+    return true;
+}
+
+bool TForm1::Edit1KeyPress(QKeyEvent* event) {
+    QString typed = event->text();
+    if (typed.isEmpty())
+        return false;  // arrows, Delete and other keys without a character
+    bool accepted = typed.size() == 1 && typed[0].unicode() < 0x80 &&
+                    isQuantityKey(static_cast<char>(typed[0].unicode()));
+    return !accepted;
+}
+
+void TForm1::FormMouseMove() {
+    LDescomprime->setTextColour(LinkLabel::kRestColour);
+    Label4->setTextColour(LinkLabel::kRestColour);
+}
+
+void TForm1::LinkMouseMove(LinkLabel* link) {
+    link->setTextColour(LinkLabel::kHoverColour);
+}
+
+}  // namespace zorvik::window

@@ -1,0 +1,182 @@
+// Shows the state of the main window in its widgets.
+#include <QFile>
+
+#include "app/window/main_window.h"
+#include "jobs/cp1252.h"
+#include "jobs/drive_change.h"
+#include "jobs/folder_list.h"
+
+namespace zorvik::window {
+namespace fs = std::filesystem;
+
+namespace {
+
+QString fromPath(const fs::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+QString fromJobText(const std::string& bytes) {
+    return QString::fromStdString(cp1252ToUtf8(bytes));
+}
+
+void setVisibleIfChanged(QWidget* widget, bool visible) {
+    if (widget->isVisibleTo(widget->parentWidget()) != visible)
+        widget->setVisible(visible);
+}
+
+}  // namespace
+
+void TForm1::mirrorState() {
+    mirroring_ = true;
+    mirrorFolder();
+    jobFilesModel_.setNames(state_.jobFiles.names);
+    controlFilesModel_.setNames(state_.controlFiles.names);
+    archivesModel_.setNames(state_.archives.names);
+    distributionFilesModel_.setNames(state_.distributionFiles.names);
+    mirrorJobFileSelection();
+    summaryModel_.refresh();
+    mirrorHeader();
+    mirrorView();
+    mirrorOptions();
+    mirrorPrinters();
+    mirroring_ = false;
+}
+
+void TForm1::mirrorFolder() {
+    Label7->setFullText(fromPath(state_.currentFolder));
+    if (state_.currentFolder == shownFolder_)
+        return;
+    shownFolder_ = state_.currentFolder;
+    DirectoryListBox1->clear();
+    for (const FolderListEntry& entry : folderListEntries(state_.currentFolder)) {
+        auto* item = new QListWidgetItem(QString(entry.depth * 2, ' ') +
+                                             (entry.open ? "\u25BE " : "\u25B8 ") +
+                                             QFile::decodeName(entry.name.c_str()),
+                                         DirectoryListBox1);
+        item->setData(Qt::UserRole, fromPath(entry.path));
+        if (entry.path == state_.currentFolder)
+            DirectoryListBox1->setCurrentItem(item);
+    }
+    ShellComboBox1->clear();
+    for (const fs::path& folder : folderChain(state_.currentFolder)) {
+        ShellComboBox1->addItem(fromPath(folder), fromPath(folder));
+    }
+    ShellComboBox1->setCurrentIndex(ShellComboBox1->count() - 1);
+    fillDriveBox();
+}
+
+void TForm1::fillDriveBox() {
+    volumes_ = platform::mountedVolumes();
+    std::vector<fs::path> mountPoints;
+    DriveComboBox1->clear();
+    for (const platform::Volume& volume : volumes_) {
+        mountPoints.push_back(volume.mountPoint);
+        QString device = QFile::decodeName(volume.device.c_str());
+        DriveComboBox1->addItem(fromPath(volume.mountPoint) + "   (" + device + ")",
+                                fromPath(volume.mountPoint));
+    }
+    fs::path current = volumeOf(state_.currentFolder, mountPoints);
+    DriveComboBox1->setCurrentIndex(DriveComboBox1->findData(fromPath(current)));
+}
+
+void TForm1::mirrorJobFileSelection() {
+    const std::vector<bool>& selected = state_.jobFiles.selected;
+    QItemSelection selection;
+    int n = static_cast<int>(selected.size());
+    for (int row = 0; row < n;) {
+        if (!selected[row]) {
+            ++row;
+            continue;
+        }
+        int last = row;
+        while (last + 1 < n && selected[last + 1])
+            ++last;
+        selection.select(jobFilesModel_.index(row), jobFilesModel_.index(last));
+        row = last + 1;
+    }
+    QItemSelectionModel* model = FileListBox1->selectionModel();
+    if (model->selection() != selection)
+        model->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void TForm1::mirrorHeader() {
+    const HeaderPanel& header = state_.header;
+    Label9->setText(fromJobText(header.customer));
+    Label26->setText(fromJobText(header.supplier));
+    Label15->setText(fromJobText(header.confirmation));
+    Label16->setText(fromJobText(header.date));
+    Label19->setText(fromJobText(header.labels));
+    Label21->setText(fromJobText(header.printerLanguage));
+    for (QWidget* widget : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label34),
+                            static_cast<QWidget*>(ProgressBar2)}) {
+        setVisibleIfChanged(widget, state_.controlWidgetsVisible);
+    }
+    ProgressBar2->setValue(state_.printProgress);
+}
+
+void TForm1::mirrorView() {
+    const ViewState& view = state_.view;
+    switch (view.mode) {
+        case BrowsingMode::Standard:
+            fileLists->setCurrentWidget(FileListBox1);
+            break;
+        case BrowsingMode::PurchaseOrder:
+            fileLists->setCurrentWidget(ListBox7);
+            break;
+        case BrowsingMode::Distribution:
+            fileLists->setCurrentWidget(FileListBox4);
+            break;
+    }
+    bool distribution = view.mode == BrowsingMode::Distribution;
+    setVisibleIfChanged(ListBox13, distribution);
+    if (distribution && shownMode_ != BrowsingMode::Distribution) {
+        ListBox13->clear();
+        FileListBox4->unsetCursor();
+        FileListBox4->setFocus();
+    }
+    shownMode_ = view.mode;
+    FileListBox4->setEnabled(view.distributionFileListEnabled);
+    LESTILO->setText(fromJobText(view.styleLabelText));
+    setVisibleIfChanged(LESTILO, view.styleLabelVisible);
+    CheckBoxOC->setChecked(view.purchaseOrderChecked);
+    CheckBoxOC->setEnabled(view.purchaseOrderEnabled && !busy_);
+    CheckBox5->setChecked(view.byStoreChecked);
+    setVisibleIfChanged(CheckBox5, view.byStoreVisible);
+    CheckBox6->setChecked(view.byStyleChecked);
+    setVisibleIfChanged(CheckBox6, view.byStyleVisible);
+}
+
+void TForm1::mirrorOptions() {
+    const PrintOptions& options = state_.options;
+    CheckBox1->setChecked(options.printAll);
+    CheckBox2->setChecked(options.printOnly);
+    CheckBox3->setChecked(options.labelsCaptionChecked);
+    CheckBox4->setChecked(options.changeSensor);
+    QString quantity = fromJobText(options.quantityText);
+    if (Edit1->text() != quantity)
+        Edit1->setText(quantity);
+    setVisibleIfChanged(Edit1, options.quantityFieldVisible);
+    setVisibleIfChanged(Edit2, !options.quantityFieldVisible);
+}
+
+void TForm1::mirrorPrinters() {
+    const PrinterSelection& printers = state_.printers;
+    QStringList names;
+    for (const std::string& name : printers.printers)
+        names << QString::fromStdString(name);
+    QStringList shown;
+    for (int i = 0; i < ListBox4->count(); ++i)
+        shown << ListBox4->item(i)->text();
+    if (names != shown) {
+        ListBox4->clear();
+        ListBox4->addItems(names);
+    }
+    int row = printers.selected ? static_cast<int>(*printers.selected) : -1;
+    if (ListBox4->currentRow() != row)
+        ListBox4->setCurrentRow(row);
+    if (row < 0)
+        ListBox4->clearSelection();
+    Label27->setText(QString::fromStdString(printers.chosenLabel));
+}
+
+}  // namespace zorvik::window

@@ -1,0 +1,57 @@
+// The printer pane, "Imprimir" and the control-file print icon of the main window.
+#include "app/window/main_window.h"
+#include "print/print_run.h"
+#include "print/printer_selection.h"
+
+namespace zorvik::window {
+
+namespace {
+
+constexpr const char* kNothingToPrint =
+    "No hay Archivos para Impresión o bien no se ha Seleccionado una Impresora";
+
+}  // namespace
+
+TForm1::~TForm1() = default;
+
+void TForm1::startUpPrinters() {
+    if (!spooler_)
+        return;
+    channels_ = std::make_shared<RawChannels>(*spooler_);
+    runHandler([this] { zorvik::startUpPrinters(state_, *spooler_, operator_); });
+}
+
+void TForm1::Button4Click() {
+    if (!spooler_)
+        return;
+    runHandler([this] { refreshPrinters(state_, *spooler_); });
+    statusPanels[0]->clear();
+}
+
+void TForm1::ListBox4Click() {
+    int row = ListBox4->currentRow();
+    if (row < 0 || !channels_)
+        return;
+    runHandler([&] { choosePrinter(state_, *channels_, static_cast<std::size_t>(row)); });
+    std::optional<platform::PrinterInfo> printer =
+        findPrinter(*spooler_, state_.printers.chosenLabel);
+    QString text = printer ? QString::fromStdString(describePrinterState(*printer)) : QString();
+    statusPanels[0]->setText(" " + text);
+    statusPanels[0]->setToolTip(text);
+}
+
+void TForm1::Button1Click() {
+    if (!channels_) {
+        operator_.showMessage(kNothingToPrint, MessageKind::Information);
+        return;
+    }
+    runLongHandler([this] { printSelectedFiles(state_, *channels_, operator_); });
+}
+
+void TForm1::Button3Click() {
+    if (!channels_)
+        return;
+    runLongHandler([this] { printControlFile(state_, *channels_, operator_); });
+}
+
+}  // namespace zorvik::window

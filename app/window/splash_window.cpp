@@ -1,0 +1,65 @@
+#include "app/window/splash_window.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/window/pictures.h"
+#include "app/window/web_address.h"
+
+namespace zorvik::window {
+
+QLabel* makeVersionCaption(const QString& text, QWidget* parent) {
+    auto* caption = new QLabel(text, parent);
+    QFont font("DejaVu Serif", 22, QFont::Bold, true);
+    caption->setFont(font);
+    caption->setStyleSheet("color: rgb(0, 0, 128);");
+    return caption;
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen();
+    if (screen == nullptr)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+TForm4::TForm4(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      Image1(new QLabel(this)),
+      Image2(new QLabel(this)),
+      Label3(new QLabel(" " + kWebAddress, this)),
+      Label4(new QLabel(" " + kNoticeLine, this)) {
+    setObjectName("TForm4");
+    setAutoFillBackground(true);
+    setStyleSheet("TForm4 { background: white; } QLabel { background: white; }");
+    Image1->setPixmap(tallPicture());
+    Image2->setPixmap(logoPicture());
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Image1, 0, 0, 4, 1);
+    layout->addWidget(Image2, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(makeVersionCaption(QString::fromUtf8("Zorvik Versión 9.0   "), this), 1, 1);
+    layout->addWidget(Label3, 2, 1);
+    layout->addWidget(Label4, 3, 1);
+    layout->setColumnStretch(1, 1);
+    setFixedSize(sizeHint());
+    centreOnScreen(this);
+}
+
+void TForm4::Delay(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::processEvents();
+    for (qint64 left = ms - clock.elapsed(); left > 0; left = ms - clock.elapsed()) {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+}  // namespace zorvik::window

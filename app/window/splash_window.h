@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+namespace zorvik::window {
+
+// The splash window: no frame, white, centred; pictures, version, web address, notice line.
+class TForm4 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm4(QWidget* parent = nullptr);
+
+    // Returns once `ms` milliseconds have passed, handling the program's events meanwhile. It
+    // waits for events instead of polling, so the processor stays free.
+    static void Delay(int ms);
+
+    QLabel* Image1;  // the tall picture
+    QLabel* Image2;  // the logo
+    QLabel* Label3;  // web address
+    QLabel* Label4;  // notice line
+};
+
+// The "Zorvik Versión 9.0" caption of the splash and about windows: large bold italic navy.
+QLabel* makeVersionCaption(const QString& text, QWidget* parent);
+
+// Puts a top-level window in the middle of its screen.
+void centreOnScreen(QWidget* window);
+
+}  // namespace zorvik::window

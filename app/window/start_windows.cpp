@@ -1,0 +1,47 @@
+#include "app/window/start_windows.h"
+
+#include <QApplication>
+#include <iostream>
+#include <memory>
+
+#include "app/window/about_window.h"
+#include "app/window/batch_window.h"
+#include "app/window/main_window.h"
+#include "app/window/splash_window.h"
+#include "platform/cups_spooler.h"
+
+namespace zorvik::window {
+
+namespace {
+
+constexpr int kSplashMilliseconds = 2000;
+
+void showSplash() {
+    auto splash = std::make_unique<TForm4>();
+    splash->show();
+    splash->repaint();
+    QApplication::setApplicationName(QStringLiteral("Acerca de Zorvik 8.0"));
+    TForm4::Delay(kSplashMilliseconds);
+    splash->hide();
+}
+
+}  // namespace
+
+int runWindows(int argc, char** argv, const StartOptions& options) {
+    QApplication application(argc, argv);
+    showSplash();
+    TForm1 mainWindow(platform::makeCupsSpooler());
+    TForm2 about(&mainWindow);
+    TForm3 batch(&mainWindow);
+    mainWindow.setAboutWindow(&about);
+    if (options.selectFiles) {
+        std::string problem = mainWindow.openAndSelect(options.folder, options.names);
+        if (!problem.empty())
+            std::cerr << "zorvik: " << problem << "\n";
+    }
+    QObject::connect(&mainWindow, &TForm1::closed, &application, &QApplication::quit);
+    mainWindow.show();
+    return application.exec();
+}
+
+}  // namespace zorvik::window

@@ -1,0 +1,44 @@
+#include "app/window/window_operator.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace zorvik::window {
+
+namespace {
+
+void showBox(QWidget& parent, QMessageBox::Icon icon, std::string_view text) {
+    QMessageBox box(icon, QCoreApplication::applicationName(),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, &parent);
+    box.exec();
+}
+
+}  // namespace
+
+WindowOperator::WindowOperator(QWidget& window, std::function<void()> mirrorState,
+                               std::function<void(const QString&)> showStatusText)
+    : window_(window),
+      mirrorState_(std::move(mirrorState)),
+      showStatusText_(std::move(showStatusText)) {}
+
+void WindowOperator::showMessage(std::string_view text, MessageKind kind) {
+    showBox(window_,
+            kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+            text);
+}
+
+void WindowOperator::showRunTimeError(std::string_view text) {
+    showBox(window_, QMessageBox::Critical, text);
+}
+
+void WindowOperator::stateChanged() {
+    mirrorState_();
+    QCoreApplication::processEvents();
+}
+
+void WindowOperator::showStatus(std::string_view text) {
+    showStatusText_(" " + QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace zorvik::window

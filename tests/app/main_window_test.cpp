@@ -1,0 +1,337 @@
+#include "app/window/main_window.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "app/window/about_window.h"
+#include "tests/app/modal_answers.h"
+#include "tests/support/temp_folder.h"
+
+using zorvik::testing::answerModals;
+using zorvik::window::LinkLabel;
+using zorvik::window::TForm1;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string controlFile(const std::string& supplier) {
+    return "0042\r\n2\r\n3\r\n4\r\n" + supplier +
+           "\r\nConfirm:   1234567890\r\nEtiquetas: 100 etiquetas\r\nFecha:     12/12/2026\r\n"
+           "ZEBRA\r\n^PQ\r\n";
+}
+
+// The mouse moving over `widget`, as the window system reports it.
+void moveMouseOver(QWidget* widget) {
+    QPointF inside(2, 2);
+    QMouseEvent move(QEvent::MouseMove, inside, widget->mapToGlobal(inside), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Catches the web addresses that the window asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void quantityFieldTakesOnlyDigitsPointAndMinus_data();
+    void quantityFieldTakesOnlyDigitsPointAndMinus();
+    void enterInAnEditFieldMovesTheFocusOn();
+    void ctrlSClosesTheWindowFromAnywhere();
+    void summaryIsSortedAndColouredAtEachChangeOfLabelStock();
+    void deselectingTheLastFileEmptiesSummaryAndHeader();
+    void distributionSupplierSwitchesTheView_data();
+    void distributionSupplierSwitchesTheView();
+    void openingAFolderReturnsToTheStandardView();
+    void shellFolderBoxListsTheChainAndOpensAnEntry();
+    void unreadableJobFileShowsTheMessageAndKeepsEarlierLines();
+    void missingControlFileShowsTheMessageAfterTheSummary();
+    void linksTurnBlueUnderTheMouseAndOpenTheWebAddress();
+    void aboutWindowShowsModallyFromTheMenu();
+
+  private:
+    void selectByMouse(const QString& name);
+    QStringList summaryTexts() const;
+    QListWidgetItem* folderItem(const QString& name) const;
+
+    std::unique_ptr<zorvik::testing::TempFolder> folder_;
+    std::unique_ptr<TForm1> window_;
+};
+
+void MainWindowTest::init() {
+    folder_ = std::make_unique<zorvik::testing::TempFolder>();
+    folder_->write("job.lsf", controlFile("ACME LABELS"));
+    folder_->write("one.001", "B1\r\n0001\r\nSKU-ONE\r\n^XA\r\n");
+    folder_->write("two.002", "A2\r\n12\r\n\r\n^XA\r\n");
+    folder_->write("three.003", "B3\r\n0003\r\nOC 123\r\n^XA\r\n");
+    folder_->write("sub/x.001", "C\r\n1\r\n2\r\n");
+    window_ = std::make_unique<TForm1>(nullptr);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->DirectoryListBox1Change(folder_->path());
+}
+
+void MainWindowTest::cleanup() {
+    window_.reset();
+    folder_.reset();
+}
+
+void MainWindowTest::selectByMouse(const QString& name) {
+    QListView* list = window_->FileListBox1;
+    QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name,
+                                                 1, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    list->scrollTo(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualRect(found.first()).center());
+}
+
+QStringList MainWindowTest::summaryTexts() const {
+    QStringList texts;
+    QAbstractItemModel* model = window_->ListBox9->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
+    return texts;
+}
+
+QListWidgetItem* MainWindowTest::folderItem(const QString& name) const {
+    for (int i = 0; i < window_->DirectoryListBox1->count(); ++i) {
+        QListWidgetItem* item = window_->DirectoryListBox1->item(i);
+        if (item->text().trimmed().endsWith(" " + name))
+            return item;
+    }
+    return nullptr;
+}
+
+void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("digits") << "0123456789"
+                            << "0123456789";
+    QTest::newRow("point and minus") << "-1.5"
+                                     << "-1.5";
+    QTest::newRow("letters and blanks") << "1a b2"
+                                        << "12";
+    QTest::newRow("accented letter") << QString::fromUtf8("3ñ4") << "34";
+    QTest::newRow("backspace") << "12\b"
+                               << "1";
+}
+
+void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);  // "Imprime solo" shows the field
+    QVERIFY(window_->Edit1->isVisible());
+    QVERIFY(!window_->Edit2->isVisible());
+    QVERIFY(!window_->CheckBox1->isChecked());
+    window_->Edit1->setFocus();
+    for (QChar character : typed) {  // one event per key: keyClicks refuses non-ASCII text
+        int key = character == '\b' ? Qt::Key_Backspace : character.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(window_->Edit1, &press);
+    }
+    QCOMPARE(window_->Edit1->text(), expected);
+    QCOMPARE(QString::fromStdString(window_->state().options.quantityText), expected);
+    QApplication::clipboard()->setText("9x");
+    window_->Edit1->paste();  // refused whole: it holds a letter
+    QCOMPARE(window_->Edit1->text(), expected);
+}
+
+void MainWindowTest::enterInAnEditFieldMovesTheFocusOn() {
+    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->Edit1->setFocus();
+    QTRY_VERIFY(window_->Edit1->hasFocus());
+    QTest::keyClicks(window_->Edit1, "5");
+    QTest::keyClick(window_->Edit1, Qt::Key_Return);
+    QVERIFY(!window_->Edit1->hasFocus());
+    QCOMPARE(window_->Edit1->text(), QString("5"));
+}
+
+void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
+    QSignalSpy closed(window_.get(), &TForm1::closed);
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->FileListBox1->setFocus();
+    QTest::keyClick(window_->FileListBox1, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!window_->isVisible());
+}
+
+void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
+    for (const char* name : {"one.001", "two.002", "three.003"})
+        selectByMouse(name);
+    QCOMPARE(summaryTexts(),
+             (QStringList{"A   ,  two.002  ,  12  ,  ", "B   ,  one.001  ,  0001  ,  SKU-ONE",
+                          "B   ,  three.003  ,  0003  ,  OC 123"}));
+    const QColor red(255, 0, 0), green(0, 128, 0);
+    QAbstractItemModel* model = window_->ListBox9->model();
+    QList<QColor> expected = {red, green, red};
+    window_->ListBox9->doItemsLayout();
+    QImage drawn = window_->ListBox9->viewport()->grab().toImage();
+    for (int row = 0; row < 3; ++row) {
+        QModelIndex index = model->index(row, 0);
+        QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), expected[row]);
+        QRect cell = window_->ListBox9->visualRect(index);
+        bool painted = false;
+        for (int y = cell.top(); y <= cell.bottom() && !painted; ++y) {
+            for (int x = cell.left(); x <= cell.right() && !painted; ++x) {
+                painted = drawn.pixelColor(x, y) == expected[row];
+            }
+        }
+        QVERIFY2(painted, qPrintable(QString("row %1 is not drawn in its colour").arg(row)));
+    }
+    QCOMPARE(window_->Label9->text(), QString("0042"));
+    QCOMPARE(window_->Label21->text(), QString("ZEBRA"));
+    QVERIFY(window_->Image1->isVisible());
+}
+
+void MainWindowTest::deselectingTheLastFileEmptiesSummaryAndHeader() {
+    selectByMouse("one.001");
+    QCOMPARE(summaryTexts().size(), 1);
+    QVERIFY(window_->Image1->isVisible());
+    selectByMouse("one.001");  // a second Ctrl+click deselects it
+    QVERIFY(summaryTexts().isEmpty());
+    for (QLabel* value : {window_->Label9, window_->Label26, window_->Label15, window_->Label16,
+                          window_->Label19, window_->Label21}) {
+        QVERIFY(value->text().isEmpty());
+    }
+    QVERIFY(!window_->Image1->isVisible());
+    QVERIFY(!window_->Label34->isVisible());
+}
+
+void MainWindowTest::distributionSupplierSwitchesTheView_data() {
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("marker") << "TENIS VELMOR" << true;
+    QTest::newRow("marker and a blank") << "TENIS VELMOR " << false;
+}
+
+void MainWindowTest::distributionSupplierSwitchesTheView() {
+    QFETCH(QString, supplier);
+    QFETCH(bool, switches);
+    folder_->write("job.lsf", controlFile(supplier.toStdString()));
+    selectByMouse("one.001");
+    QCOMPARE(window_->FileListBox4->isVisible(), switches);
+    QCOMPARE(window_->FileListBox1->isVisible(), !switches);
+    QCOMPARE(window_->ListBox13->isVisible(), switches);
+    QCOMPARE(window_->LESTILO->isVisible(), switches);
+    QCOMPARE(window_->CheckBoxOC->isEnabled(), !switches);
+    QCOMPARE(summaryTexts().isEmpty(), switches);
+    QVERIFY(window_->Image1->isVisible());
+}
+
+void MainWindowTest::openingAFolderReturnsToTheStandardView() {
+    folder_->write("job.lsf", controlFile("TENIS VELMOR"));
+    selectByMouse("one.001");
+    QVERIFY(window_->FileListBox4->isVisible());
+
+    QListWidgetItem* sub = folderItem("sub");
+    QVERIFY(sub != nullptr);
+    // A double-click as the mouse makes it: a click, then the second press.
+    QTest::mouseClick(window_->DirectoryListBox1->viewport(), Qt::LeftButton, {},
+                      window_->DirectoryListBox1->visualItemRect(sub).center());
+    QTest::mouseDClick(window_->DirectoryListBox1->viewport(), Qt::LeftButton, {},
+                       window_->DirectoryListBox1->visualItemRect(sub).center());
+    fs::path subFolder = folder_->path() / "sub";
+    QCOMPARE(window_->Label7->fullText(), QString::fromStdString(subFolder.string()));
+    QCOMPARE(fs::current_path(), subFolder);
+    QVERIFY(window_->FileListBox1->isVisible());
+    QVERIFY(!window_->FileListBox4->isVisible());
+    QVERIFY(!window_->ListBox13->isVisible());
+    QVERIFY(!window_->LESTILO->isVisible());
+    QVERIFY(!window_->CheckBox5->isVisible());
+    QVERIFY(window_->CheckBoxOC->isEnabled());
+    QCOMPARE(window_->FileListBox1->model()->rowCount(), 1);
+
+    window_->DirectoryListBox1->setCurrentItem(
+        folderItem(QString::fromStdString(folder_->path().filename().string())));
+    QTest::keyClick(window_->DirectoryListBox1, Qt::Key_Return);  // Enter opens it too
+    QCOMPARE(fs::current_path(), folder_->path());
+}
+
+void MainWindowTest::shellFolderBoxListsTheChainAndOpensAnEntry() {
+    QComboBox* shell = window_->ShellComboBox1;
+    QCOMPARE(shell->itemText(0), QString("/"));
+    QCOMPARE(shell->currentText(), QString::fromStdString(folder_->path().string()));
+    int parent = shell->count() - 2;
+    emit shell->activated(parent);
+    QCOMPARE(fs::current_path(), folder_->path().parent_path());
+    QCOMPARE(shell->currentText(), QString::fromStdString(folder_->path().parent_path().string()));
+}
+
+void MainWindowTest::unreadableJobFileShowsTheMessageAndKeepsEarlierLines() {
+    selectByMouse("one.001");
+    fs::remove(folder_->path() / "two.002");
+    QStringList messages = answerModals([this] { selectByMouse("two.002"); });
+    QString path = QString::fromStdString((folder_->path() / "two.002").string());
+    QCOMPARE(messages, QStringList{"Cannot open file " + path});
+    QCOMPARE(summaryTexts(), QStringList{"B   ,  one.001  ,  0001  ,  SKU-ONE"});
+    selectByMouse("two.002");  // the window goes on with the next event
+    selectByMouse("three.003");
+    QCOMPARE(summaryTexts().size(), 2);
+}
+
+void MainWindowTest::missingControlFileShowsTheMessageAfterTheSummary() {
+    fs::remove(folder_->path() / "job.lsf");
+    window_->DirectoryListBox1Change(folder_->path() / "sub");
+    window_->DirectoryListBox1Change(folder_->path());
+    QStringList messages = answerModals([this] {
+        selectByMouse("one.001");
+        selectByMouse("two.002");
+    });
+    QCOMPARE(messages, QStringList(2, "List index out of bounds (0)"));
+    QCOMPARE(summaryTexts().size(), 2);
+    QVERIFY(window_->Image1->isVisible());
+}
+
+void MainWindowTest::linksTurnBlueUnderTheMouseAndOpenTheWebAddress() {
+    const QColor blue(0, 0, 255), navy(0, 0, 128);
+    QCOMPARE(window_->Label4->textColour(), navy);
+    moveMouseOver(window_->Label4);
+    QCOMPARE(window_->Label4->textColour(), blue);
+    moveMouseOver(window_->LDescomprime);
+    QCOMPARE(window_->LDescomprime->textColour(), blue);
+    moveMouseOver(window_->centralWidget());
+    QCOMPARE(window_->Label4->textColour(), navy);
+    QCOMPARE(window_->LDescomprime->textColour(), navy);
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QTest::mouseClick(window_->LVar2, Qt::LeftButton);
+    QTest::mouseClick(window_->x, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(catcher.opened.size(), 2);
+    QCOMPARE(catcher.opened.first().scheme(), QString("https"));
+}
+
+void MainWindowTest::aboutWindowShowsModallyFromTheMenu() {
+    zorvik::window::TForm2 about(window_.get());
+    window_->setAboutWindow(&about);
+    for (int time = 0; time < 2; ++time) {
+        QStringList seen = answerModals([this] { window_->Acercade1->trigger(); });
+        QCOMPARE(seen, QStringList{" Acerca de Zorvik v 9.0"});
+    }
+    QCOMPARE(about.Image1->pixmap().toImage(), about.sharedSplash().Image1->pixmap().toImage());
+    QCOMPARE(about.Image2->pixmap().toImage(), about.sharedSplash().Image2->pixmap().toImage());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+namespace zorvik::testing {
+
+// Runs `action` and answers every modal window that it opens: a message box with its OK
+// button, any other dialog by closing it. Returns what each one showed (a message box's text,
+// else the window's title), in order.
+// `onModal` runs as each one appears, before it is answered.
+inline QStringList answerModals(const std::function<void()>& action,
+                                const std::function<void()>& onModal = {}) {
+    QStringList seen;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&seen, &onModal] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        if (onModal)
+            onModal();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            seen << dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    answerer.start();
+    action();
+    answerer.stop();
+    return seen;
+}
+
+}  // namespace zorvik::testing

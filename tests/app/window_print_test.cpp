@@ -1,0 +1,124 @@
+// "Imprimir" and the printer pane through a private print server with an emulated printer.
+#include <QtTest>
+#include <cstdlib>
+#include <memory>
+
+#include "app/window/main_window.h"
+#include "platform/cups_spooler.h"
+#include "tests/app/modal_answers.h"
+#include "tests/support/print_bed.h"
+#include "tests/support/temp_folder.h"
+
+using zorvik::testing::answerModals;
+using zorvik::window::TForm1;
+
+class WindowPrintTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void printsTheSelectionInSummaryOrderWithTheControlsDisabled();
+    void printingWithoutAChosenPrinterIsRefused();
+
+  private:
+    void selectByMouse(const QString& name);
+    void choosePrinterByMouse(const QString& name);
+
+    std::unique_ptr<zorvik::testing::PrintBed> bed_;
+    zorvik::testing::PrintQueue* queue_ = nullptr;
+    std::unique_ptr<zorvik::testing::TempFolder> jobs_;
+    std::unique_ptr<zorvik::testing::TempFolder> driveC_;
+    std::unique_ptr<TForm1> window_;
+};
+
+void WindowPrintTest::initTestCase() {
+    try {
+        bed_ = std::make_unique<zorvik::testing::PrintBed>();
+        queue_ = &bed_->addQueue("zorvik_label");
+        bed_->useAsServer();
+    } catch (const std::exception& error) {
+        QSKIP(error.what());
+    }
+}
+
+void WindowPrintTest::init() {
+    jobs_ = std::make_unique<zorvik::testing::TempFolder>();
+    driveC_ = std::make_unique<zorvik::testing::TempFolder>();
+    ::setenv("ZORVIK_DRIVE_C", driveC_->path().c_str(), 1);
+    jobs_->write("job.lsf",
+                 "0042\r\n2\r\n3\r\n4\r\nACME\r\nConfirm:   1234567890\r\nEtiquetas: 10\r\n"
+                 "Fecha:     12/12/2026\r\nZEBRA\r\n^PQ\r\n");
+    jobs_->write("one.001", "B\r\n1\r\nSKU\r\n\r\n^XA^FDone^FS^XZ\r\n");
+    jobs_->write("two.002", "A\r\n1\r\nSKU\r\n\r\n^XA^FDtwo^FS^XZ\r\n");
+    jobs_->write("three.003", "B\r\n1\r\nSKU\r\n\r\n^XA^FDthree^FS^XZ\r\n");
+    window_ = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->DirectoryListBox1Change(jobs_->path());
+}
+
+void WindowPrintTest::cleanup() {
+    window_.reset();
+    jobs_.reset();
+    driveC_.reset();
+}
+
+void WindowPrintTest::selectByMouse(const QString& name) {
+    QListView* list = window_->FileListBox1;
+    QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name,
+                                                 1, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualRect(found.first()).center());
+}
+
+void WindowPrintTest::choosePrinterByMouse(const QString& name) {
+    QList<QListWidgetItem*> found = window_->ListBox4->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(window_->ListBox4->viewport(), Qt::LeftButton, {},
+                      window_->ListBox4->visualItemRect(found.first()).center());
+}
+
+void WindowPrintTest::printsTheSelectionInSummaryOrderWithTheControlsDisabled() {
+    for (const char* name : {"one.001", "two.002", "three.003"})
+        selectByMouse(name);
+    choosePrinterByMouse("zorvik_label");
+    QCOMPARE(window_->Label27->text(), QString("zorvik_label"));
+    QVERIFY(window_->statusPanels[0]->text().size() > 1);  // the printer's state
+
+    bool controlsEnabledDuringRun = true;
+    QStringList messages =
+        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
+                     [&] {
+                         controlsEnabledDuringRun = window_->Button1->isEnabled() ||
+                                                    window_->FileListBox1->isEnabled() ||
+                                                    window_->DirectoryListBox1->isEnabled();
+                     });
+    QCOMPARE(messages, QStringList{QString::fromUtf8("Se Detecta Cambio de Etiqueta a B")});
+    QVERIFY(!controlsEnabledDuringRun);
+    std::vector<std::string> arrived = queue_->waitForJobs(3);
+    QCOMPARE(arrived, (std::vector<std::string>{"^XA^FDtwo^FS^XZ\r\n\f", "^XA^FDone^FS^XZ\r\n\f",
+                                                "^XA^FDthree^FS^XZ\r\n\f"}));
+    QCOMPARE(window_->ListBox9->model()->rowCount(), 0);
+    QVERIFY(window_->FileListBox1->selectionModel()->selection().isEmpty());
+    QCOMPARE(window_->ProgressBar2->value(), 100);
+    QVERIFY(window_->Button1->isEnabled());
+}
+
+void WindowPrintTest::printingWithoutAChosenPrinterIsRefused() {
+    selectByMouse("one.001");
+    std::size_t before = queue_->arrivedJobs().size();
+    QStringList messages =
+        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    QCOMPARE(messages, QStringList{QString::fromUtf8(
+                           "No hay Archivos para Impresión o bien no se ha Seleccionado una "
+                           "Impresora")});
+    QCOMPARE(window_->ListBox9->model()->rowCount(), 1);
+    QCOMPARE(queue_->arrivedJobs().size(), before);
+}
+
+QTEST_MAIN(WindowPrintTest)
+#include "window_print_test.moc"
