@@ -10,7 +10,6 @@ ZORVIK_PACKAGES=(
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
   libcups2-dev cups cups-client cups-daemon
   libarchive-dev
-  imagemagick jq
 )
 
 zorvik_missing_packages() {
