@@ -1,6 +1,5 @@
 #include "app/window/about_window.h"
 
-#include <QGridLayout>
 
 #include "app/window/web_address.h"
 
@@ -15,13 +14,8 @@ TForm2::TForm2(QWidget* parent)
     setObjectName("TForm2");
     setWindowTitle(QStringLiteral(" Acerca de Zorvik v 9.0"));
     setStyleSheet("TForm2 { background: white; }");
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Image1, 0, 0, 4, 1);
-    layout->addWidget(Image2, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    layout->addWidget(makeVersionCaption(QString::fromUtf8("Zorvik Versión 9.0  "), this), 1, 1);
-    layout->addWidget(Label3, 2, 1);
-    layout->addWidget(Label4, 3, 1);
-    layout->setColumnStretch(1, 1);
+    layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0  "), Label3,
+                      Label4);
     connect(Label3, &LinkLabel::clicked, this, &TForm2::Label3Click);
     FormCreate();
     setFixedSize(sizeHint());

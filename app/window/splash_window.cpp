@@ -20,6 +20,17 @@ QLabel* makeVersionCaption(const QString& text, QWidget* parent) {
     return caption;
 }
 
+void layOutBrandWindow(QWidget* window, QLabel* picture, QLabel* logo, const QString& caption,
+                       QWidget* webAddress, QWidget* noticeLine) {
+    auto* layout = new QGridLayout(window);
+    layout->addWidget(picture, 0, 0, 4, 1);
+    layout->addWidget(logo, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(makeVersionCaption(caption, window), 1, 1);
+    layout->addWidget(webAddress, 2, 1);
+    layout->addWidget(noticeLine, 3, 1);
+    layout->setColumnStretch(1, 1);
+}
+
 void centreOnScreen(QWidget* window) {
     QScreen* screen = window->screen();
     if (screen == nullptr)
@@ -40,13 +51,8 @@ TForm4::TForm4(QWidget* parent)
     setStyleSheet("TForm4 { background: white; } QLabel { background: white; }");
     Image1->setPixmap(tallPicture());
     Image2->setPixmap(logoPicture());
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Image1, 0, 0, 4, 1);
-    layout->addWidget(Image2, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    layout->addWidget(makeVersionCaption(QString::fromUtf8("Zorvik Versión 9.0   "), this), 1, 1);
-    layout->addWidget(Label3, 2, 1);
-    layout->addWidget(Label4, 3, 1);
-    layout->setColumnStretch(1, 1);
+    layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0   "), Label3,
+                      Label4);
     setFixedSize(sizeHint());
     centreOnScreen(this);
 }

@@ -24,6 +24,11 @@ class TForm4 : public QWidget {
 // The "Zorvik Versión 9.0" caption of the splash and about windows: large bold italic navy.
 QLabel* makeVersionCaption(const QString& text, QWidget* parent);
 
+// The common face of the splash and about windows: the tall picture at the left, the logo at the
+// top right, then the version caption, the web address and the notice line.
+void layOutBrandWindow(QWidget* window, QLabel* picture, QLabel* logo, const QString& caption,
+                       QWidget* webAddress, QWidget* noticeLine);
+
 // Puts a top-level window in the middle of its screen.
 void centreOnScreen(QWidget* window);
 
