@@ -1,6 +1,5 @@
 #include "app/window/about_window.h"
 
-
 #include "app/window/web_address.h"
 
 namespace zorvik::window {

@@ -168,6 +168,8 @@ class TForm1 : public QMainWindow {
     void mirrorView();
     void mirrorOptions();
     void mirrorPrinters();
+    // The chosen printer's state, as the print server sees it now, in the status bar.
+    void showChosenPrinterState();
     void fillDriveBox();
     void readJobFileSelection();
 

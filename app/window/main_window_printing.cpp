@@ -33,6 +33,12 @@ void TForm1::ListBox4Click() {
     if (row < 0 || !channels_)
         return;
     runHandler([&] { choosePrinter(state_, *channels_, static_cast<std::size_t>(row)); });
+    showChosenPrinterState();
+}
+
+void TForm1::showChosenPrinterState() {
+    if (!spooler_ || !printerChosen(state_))
+        return;
     std::optional<platform::PrinterInfo> printer =
         findPrinter(*spooler_, state_.printers.chosenLabel);
     QString text = printer ? QString::fromStdString(describePrinterState(*printer)) : QString();
@@ -46,6 +52,7 @@ void TForm1::Button1Click() {
         return;
     }
     runLongHandler([this] { printSelectedFiles(state_, *channels_, operator_); });
+    showChosenPrinterState();  // a run that stopped at the printer shows why right there
 }
 
 void TForm1::Button3Click() {
