@@ -6,8 +6,8 @@
 namespace zorvik::platform::cups {
 
 Http connectToServer(SpoolerRefusal& refusal) {
-    constexpr int kConnectTimeoutMs = 30000;
-    constexpr int kAnyAddressFamily = 0;  // IPv4, IPv6 or a local socket, as the name says
+    constexpr int kConnectTimeoutMs = 5000;  // an unreachable server must not hold a run long
+    constexpr int kAnyAddressFamily = 0;     // IPv4, IPv6 or a local socket, as the name says
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, kAnyAddressFamily,
                                 cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
     if (http == nullptr) {

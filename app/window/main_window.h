@@ -21,6 +21,7 @@
 #include "app/window/elided_label.h"
 #include "app/window/file_names_model.h"
 #include "app/window/link_label.h"
+#include "app/window/printer_state_poller.h"
 #include "app/window/summary_model.h"
 #include "app/window/window_operator.h"
 #include "jobs/main_state.h"
@@ -32,6 +33,9 @@ struct RawChannels;
 }
 
 namespace zorvik::window {
+
+// How often the chosen printer's state is read again.
+inline constexpr int kPrinterStatePollMs = 3000;
 
 class TForm2;
 
@@ -168,8 +172,9 @@ class TForm1 : public QMainWindow {
     void mirrorView();
     void mirrorOptions();
     void mirrorPrinters();
-    // The chosen printer's state, as the print server sees it now, in the status bar.
+    // Keeps the chosen printer's state in the status bar, read off the window's thread.
     void showChosenPrinterState();
+    void printerStateRead(const QString& text);
     void fillDriveBox();
     void readJobFileSelection();
 
@@ -187,6 +192,7 @@ class TForm1 : public QMainWindow {
 
     MainState state_;
     WindowOperator operator_;
+    PrinterStatePoller printerStatePoller_{kPrinterStatePollMs};
     std::unique_ptr<platform::Spooler> spooler_;
     std::shared_ptr<RawChannels> channels_;  // shared: a build without printing never makes one
     TForm2* about_ = nullptr;

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 void TForm1::connectHandlers() {
     connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
+    connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this, &TForm1::printerStateRead);
     connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
     connect(x, &ClickablePicture::clicked, this, &TForm1::xClick);
     connect(LVar2, &LinkLabel::clicked, this, &TForm1::xClick);

@@ -25,6 +25,7 @@ void TForm1::Button4Click() {
     if (!spooler_)
         return;
     runHandler([this] { refreshPrinters(state_, *spooler_); });
+    printerStatePoller_.watch("");
     statusPanels[0]->clear();
 }
 
@@ -37,11 +38,14 @@ void TForm1::ListBox4Click() {
 }
 
 void TForm1::showChosenPrinterState() {
-    if (!spooler_ || !printerChosen(state_))
+    if (!spooler_)
         return;
-    std::optional<platform::PrinterInfo> printer =
-        findPrinter(*spooler_, state_.printers.chosenLabel);
-    QString text = printer ? QString::fromStdString(describePrinterState(*printer)) : QString();
+    printerStatePoller_.watch(printerChosen(state_) ? state_.printers.chosenLabel : "");
+}
+
+void TForm1::printerStateRead(const QString& text) {
+    if (busy_)
+        return;  // a run writes its own notes there meanwhile
     statusPanels[0]->setText(" " + text);
     statusPanels[0]->setToolTip(text);
 }

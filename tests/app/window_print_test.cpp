@@ -22,6 +22,7 @@ class WindowPrintTest : public QObject {
 
     void printsTheSelectionInSummaryOrderWithTheControlsDisabled();
     void printingWithoutAChosenPrinterIsRefused();
+    void aPrinterThatStopsShowsInTheStatusBar();
 
   private:
     void selectByMouse(const QString& name);
@@ -40,7 +41,7 @@ void WindowPrintTest::initTestCase() {
         queue_ = &bed_->addQueue("zorvik_label");
         bed_->useAsServer();
     } catch (const std::exception& error) {
-        QSKIP(error.what());
+        QFAIL(error.what());
     }
 }
 
@@ -87,7 +88,7 @@ void WindowPrintTest::printsTheSelectionInSummaryOrderWithTheControlsDisabled() 
         selectByMouse(name);
     choosePrinterByMouse("zorvik_label");
     QCOMPARE(window_->Label27->text(), QString("zorvik_label"));
-    QVERIFY(window_->statusPanels[0]->text().size() > 1);  // the printer's state
+    QTRY_COMPARE(window_->statusPanels[0]->text(), QString(" Lista"));  // the printer's state
 
     bool controlsEnabledDuringRun = true;
     QStringList messages =
@@ -118,6 +119,17 @@ void WindowPrintTest::printingWithoutAChosenPrinterIsRefused() {
                            "Impresora")});
     QCOMPARE(window_->ListBox9->model()->rowCount(), 1);
     QCOMPARE(queue_->arrivedJobs().size(), before);
+}
+
+void WindowPrintTest::aPrinterThatStopsShowsInTheStatusBar() {
+    choosePrinterByMouse("zorvik_label");
+    QTRY_COMPARE(window_->statusPanels[0]->text(), QString(" Lista"));
+    bed_->disable("zorvik_label", "sin papel");
+    QTRY_VERIFY_WITH_TIMEOUT(window_->statusPanels[0]->text().startsWith(" Detenida"), 10000);
+    QVERIFY2(window_->statusPanels[0]->text().contains("sin papel"),
+             qPrintable(window_->statusPanels[0]->text()));
+    bed_->enable("zorvik_label");
+    QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanels[0]->text(), QString(" Lista"), 10000);
 }
 
 QTEST_MAIN(WindowPrintTest)
