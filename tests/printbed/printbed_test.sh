@@ -21,7 +21,14 @@ for queue in $PRINTBED_QUEUES; do
   [ "$queue" = "$PRINTBED_QUEUE" ] && line+=$'\t'"default"
   expected+="$line"$'\n'
 done
-check "zorvik printers lists the bed's queues" "$expected" "$("$zorvik" printers)"$'\n'
+# Other tests print on the shared bed too: give a queue that is still busy a moment to finish.
+listed=""
+for _ in $(seq 100); do
+  listed="$("$zorvik" printers)"$'\n'
+  [ "$listed" = "$expected" ] && break
+  sleep 0.1
+done
+check "zorvik printers lists the bed's queues" "$expected" "$listed"
 
 before=$(ls "$PRINTBED_OUT" | wc -l)
 printf '^XA\x00\xff\r\n^XZ\x0c' | lp -d "$PRINTBED_QUEUE" -o raw -t bed-check >/dev/null
