@@ -142,7 +142,7 @@ void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus() {
     QVERIFY(!window_->CheckBox1->isChecked());
     window_->Edit1->setFocus();
     for (QChar character : typed) {  // one event per key: keyClicks refuses non-ASCII text
-        int key = character == '\b' ? Qt::Key_Backspace : character.toUpper().unicode();
+        int key = character == '\b' ? int(Qt::Key_Backspace) : int(character.toUpper().unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
         QApplication::sendEvent(window_->Edit1, &press);
     }

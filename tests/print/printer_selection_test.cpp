@@ -152,7 +152,11 @@ TEST(PlatformModeTest, PortEntriesAreCutBeforeTheFirstOnInWin95ModeOnly) {
 class PortListingSpooler : public platform::Spooler {
   public:
     std::vector<platform::PrinterInfo> printers() override {
-        return {{"Zebra on LPT1:"}, {"Zebra on COM1:"}};
+        platform::PrinterInfo lpt;
+        lpt.name = "Zebra on LPT1:";
+        platform::PrinterInfo com;
+        com.name = "Zebra on COM1:";
+        return {lpt, com};
     }
     std::string defaultPrinterName() override { return ""; }
     std::unique_ptr<platform::PrinterConnection> openPrinter(const std::string&,

@@ -209,8 +209,9 @@ TEST_F(RawPrinterTest, JobCancelledOnTheServerMeanwhileDoesNotPrintAndTheChannel
     bed.cancelJob(cancelledId);
     // The server usually takes the rest of a cancelled job's document and drops it; should it
     // refuse the document instead, Abort unwinds the channel.
-    if (!raw.Close())
+    if (!raw.Close()) {
         EXPECT_TRUE(raw.Abort());
+    }
     EXPECT_EQ(raw.state(), 0);
     EXPECT_EQ(bed.waitUntilFinished(cancelledId)->state, "canceled");
 
