@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "jobs/folder_browser.h"
 #include "jobs/job_folder.h"
+#include "session/browsing.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -89,7 +89,7 @@ void BM_ReadFirstThreeLines(benchmark::State& state) {
 void refreshEveryFile(benchmark::State& state, const JobFolder& folder) {
     zorvik::MainState main;
     zorvik::openFolder(main, folder.path());
-    main.jobFiles.selected.assign(main.jobFiles.names.size(), true);
+    main.folder.jobFiles.selected.assign(main.folder.jobFiles.names.size(), true);
     for (auto _ : state) {
         zorvik::refreshSummary(main);
         benchmark::DoNotOptimize(main.summary.size());

@@ -11,6 +11,10 @@ std::string rangeOrWhole(const std::string& line, std::size_t from, std::size_t 
 
 }  // namespace
 
+std::filesystem::path controlFilePath(const FolderFiles& folder) {
+    return folder.current / lineAt(folder.controlFiles.names, 0);
+}
+
 void fillHeaderPanel(const Lines& controlLines, HeaderPanel& panel, bool wholeLines) {
     panel.customer = lineAt(controlLines, 0);
     panel.supplier = lineAt(controlLines, 4);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "jobs/folder_files.h"
 #include "jobs/text_lines.h"
 
 namespace zorvik {
@@ -21,6 +23,19 @@ struct HeaderPanel {
 
     void clear() { *this = HeaderPanel{}; }
 };
+
+// The folder's control file as the header panel shows it.
+struct ControlFileView {
+    std::filesystem::path path;
+    Lines lines;
+    HeaderPanel header;
+    bool widgetsVisible = false;  // print icon, "Archivo de Control", progress bars
+    int printProgress = 0;        // the header panel's hidden progress bar
+};
+
+// The folder's control file: the first "*.lsf" file of its list. Throws the list-index error
+// when the folder has none.
+std::filesystem::path controlFilePath(const FolderFiles& folder);
 
 // Fills the panel from the control-file lines in the order customer, supplier, confirmation,
 // date, labels, printer language, with the character ranges of lines 6, 7 and 8 (or whole lines

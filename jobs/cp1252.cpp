@@ -49,7 +49,42 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
     return cp;
 }
 
+// The length of the well-formed UTF-8 sequence of two or more bytes that starts at `i`; 0 when
+// none does (a lone byte, a broken, overlong or out-of-range sequence).
+std::size_t utf8SequenceAt(std::string_view bytes, std::size_t i) {
+    unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || i + length > bytes.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+            return 0;
+    }
+    unsigned char second = static_cast<unsigned char>(bytes[i + 1]);
+    bool overlongOrOutOfRange = (lead == 0xE0 && second < 0xA0) ||
+                                (lead == 0xED && second > 0x9F) ||
+                                (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F);
+    return overlongOrOutOfRange ? 0 : length;
+}
+
 }  // namespace
+
+std::string textForDisplay(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (std::size_t length = utf8SequenceAt(bytes, i); length > 0) {
+            out.append(bytes.substr(i, length));
+            i += length;
+        } else {
+            appendUtf8(out, codePointOf(static_cast<unsigned char>(bytes[i++])));
+        }
+    }
+    return out;
+}
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "jobs/folder_browser.h"
-#include "platform/volumes.h"
-
 namespace zorvik {
 namespace fs = std::filesystem;
 
@@ -29,23 +26,6 @@ fs::path volumeOf(const fs::path& folder, const std::vector<fs::path>& mountPoin
         }
     }
     return best;
-}
-
-bool changeDrive(MainState& state, const fs::path& volume,
-                 const std::vector<fs::path>& mountPoints) {
-    if (volume.empty() || !platform::isVolumeReady(volume))
-        return false;
-    fs::path currentVolume = volumeOf(state.currentFolder, mountPoints);
-    if (currentVolume == volume)
-        return false;
-    fs::path left = state.currentFolder;
-    auto remembered = state.volumeFolders.find(volume);
-    bool moved = remembered != state.volumeFolders.end() && openFolder(state, remembered->second);
-    if (!moved)
-        moved = openFolder(state, volume);
-    if (moved && !currentVolume.empty())
-        state.volumeFolders[currentVolume] = left;
-    return moved;
 }
 
 }  // namespace zorvik

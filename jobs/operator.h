@@ -16,8 +16,11 @@ class Operator {
     // A modal message with one OK button; returns when the operator has read it.
     virtual void showMessage(std::string_view text, MessageKind kind) = 0;
 
+    // An error that stopped a handler; the work done before it stays done.
+    virtual void showError(std::string_view text) { showMessage(text, MessageKind::Information); }
+
     // Asks the operator to change the label stock before the run goes on; returns when they
-    // have done so.
+    // have done so (or asked to stop).
     virtual void waitForLabelChange(std::string_view text) {
         showMessage(text, MessageKind::Plain);
     }
@@ -27,6 +30,9 @@ class Operator {
 
     // A passing note about what a long handler is waiting for; empty when the wait is over.
     virtual void showStatus(std::string_view text) { (void)text; }
+
+    // Whether the operator asked to stop the running print run.
+    virtual bool stopRequested() { return false; }
 };
 
 }  // namespace zorvik

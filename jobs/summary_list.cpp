@@ -12,11 +12,11 @@ bool lineOrder(const SummaryEntry& a, const SummaryEntry& b) {
     return lessIgnoringCase(a.line, b.line);
 }
 
-char labelTypeOf(const std::string& line) {
-    return line.empty() ? '\0' : line[0];
-}
-
 }  // namespace
+
+std::string labelTypeOf(const SummaryEntry& entry) {
+    return entry.line.substr(0, 1);
+}
 
 void SummaryList::insert(SummaryEntry entry) {
     auto place = std::upper_bound(entries_.begin(), entries_.end(), entry, lineOrder);
@@ -30,9 +30,9 @@ void SummaryList::sort() {
 bool SummaryList::endsLabelRun(std::size_t index) const {
     if (index + 1 >= entries_.size())
         return true;
-    const std::string& line = entries_[index].line;
-    const std::string& next = entries_[index + 1].line;
-    return line.empty() || next.empty() || labelTypeOf(line) != labelTypeOf(next);
+    const SummaryEntry& entry = entries_[index];
+    const SummaryEntry& next = entries_[index + 1];
+    return entry.line.empty() || next.line.empty() || labelTypeOf(entry) != labelTypeOf(next);
 }
 
 }  // namespace zorvik

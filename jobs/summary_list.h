@@ -13,6 +13,10 @@ struct SummaryEntry {
     std::string fileName;
 };
 
+// The label type of a summary line: its first character, which names the label stock ("" for an
+// empty line).
+std::string labelTypeOf(const SummaryEntry& entry);
+
 // The summary list: entries kept in ascending order of their lines, ignoring case.
 class SummaryList {
   public:

@@ -149,6 +149,7 @@ class CupsSpooler : public Spooler {
         auto found = known_.find(name);
         if (found != known_.end() && found->second.uri == uri) {
             cupsFreeDests(1, dest);
+            found->second.destination->stale = false;  // the queue is still there, as it was
             return found->second.destination;
         }
         cups_dinfo_t* info = cupsCopyDestInfo(http_.get(), dest);

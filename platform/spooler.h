@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,5 +60,8 @@ class Spooler {
     virtual std::unique_ptr<PrinterConnection> openPrinter(const std::string& name,
                                                            SpoolerRefusal& refusal) = 0;
 };
+
+// Makes a spooler for the calling thread (libcups keeps its state per thread).
+using SpoolerFactory = std::function<std::unique_ptr<Spooler>()>;
 
 }  // namespace zorvik::platform

@@ -4,28 +4,18 @@
 
 namespace zorvik {
 
-namespace {
-
-void showQuantityField(MainState& state) {
-    state.options.quantityFieldVisible = state.options.printOnly;
-}
-
-}  // namespace
-
-void printAllClicked(MainState& state) {
-    PrintOptions& options = state.options;
+void printAllClicked(PrintOptions& options) {
     options.printOnly = !options.printAll;
-    showQuantityField(state);
+    quantityChanged(options);
 }
 
-void printOnlyClicked(MainState& state) {
-    PrintOptions& options = state.options;
+void printOnlyClicked(PrintOptions& options) {
     options.printAll = !options.printOnly;
-    showQuantityField(state);
+    quantityChanged(options);
 }
 
-void quantityChanged(MainState& state) {
-    showQuantityField(state);
+void quantityChanged(PrintOptions& options) {
+    options.quantityFieldVisible = options.printOnly;
 }
 
 bool isQuantityKey(char key) {

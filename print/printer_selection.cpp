@@ -16,24 +16,23 @@ void fillPrinterList(PrinterSelection& printers, platform::Spooler& spooler) {
 
 }  // namespace
 
-void refreshPrinters(MainState& state, platform::Spooler& spooler) {
-    fillPrinterList(state.printers, spooler);
-    state.printers.chosenLabel = kDefaultPrinterLabel;
+void refreshPrinters(PrinterSelection& printers, platform::Spooler& spooler) {
+    fillPrinterList(printers, spooler);
+    printers.chosenLabel = kDefaultPrinterLabel;
 }
 
-void startUpPrinters(MainState& state, platform::Spooler& spooler, Operator& op) {
-    refreshPrinters(state, spooler);
-    refreshPrinters(state, spooler);  // the window's own refresh at creation
-    if (state.printers.printers.empty()) {
+void startUpPrinters(PrinterSelection& printers, platform::Spooler& spooler, Operator& op) {
+    refreshPrinters(printers, spooler);
+    refreshPrinters(printers, spooler);  // the window's own refresh at creation
+    if (printers.printers.empty()) {
         op.showMessage("No existe ningun dispositivo para impresión", MessageKind::Information);
         return;
     }
-    bool portEntries = state.printers.printers.front().find(kPortSeparator) != std::string::npos;
-    setPlatformMode(state, portEntries ? PlatformMode::Win95 : PlatformMode::WinNT);
+    bool portEntries = printers.printers.front().find(kPortSeparator) != std::string::npos;
+    setPlatformMode(printers, portEntries ? PlatformMode::Win95 : PlatformMode::WinNT);
 }
 
-void choosePrinter(MainState& state, RawChannels& channels, std::size_t index) {
-    PrinterSelection& printers = state.printers;
+void choosePrinter(PrinterSelection& printers, RawChannels& channels, std::size_t index) {
     if (index >= printers.printers.size())
         return;
     printers.selected = index;
@@ -47,16 +46,16 @@ void choosePrinter(MainState& state, RawChannels& channels, std::size_t index) {
     channels.RAWPrinter1.SetPrinterName(printers.chosenLabel);
 }
 
-void setPlatformMode(MainState& state, PlatformMode mode) {
-    if (state.printers.mode == mode)
+void setPlatformMode(PrinterSelection& printers, PlatformMode mode) {
+    if (printers.mode == mode)
         return;
-    state.printers.mode = mode;
-    state.printers.printers.clear();
-    state.printers.selected.reset();
+    printers.mode = mode;
+    printers.printers.clear();
+    printers.selected.reset();
 }
 
-bool printerChosen(const MainState& state) {
-    return state.printers.selected.has_value();
+bool printerChosen(const PrinterSelection& printers) {
+    return printers.selected.has_value();
 }
 
 std::optional<platform::PrinterInfo> findPrinter(platform::Spooler& spooler,

@@ -4,12 +4,25 @@
 #include <optional>
 #include <string>
 
-#include "jobs/main_state.h"
+#include <vector>
+
 #include "jobs/operator.h"
 #include "platform/spooler.h"
 #include "print/raw_printer.h"
 
 namespace zorvik {
+
+enum class PlatformMode { Win95, WinNT };
+
+inline constexpr const char* kDefaultPrinterLabel = "Impresora Predeterminada";
+
+// The printer list and the choice made in it.
+struct PrinterSelection {
+    std::vector<std::string> printers;
+    std::optional<std::size_t> selected;
+    std::string chosenLabel = kDefaultPrinterLabel;  // "Seleccionada:"
+    PlatformMode mode = PlatformMode::WinNT;
+};
 
 // The two raw channels of the main window: job files and the control file. Both name the
 // printer that the operator chose.
@@ -21,20 +34,20 @@ struct RawChannels {
 
 // "Actualizar...": reads the printers afresh; none is selected afterwards and the label reads
 // "Impresora Predeterminada". The channels keep their printer names.
-void refreshPrinters(MainState& state, platform::Spooler& spooler);
+void refreshPrinters(PrinterSelection& printers, platform::Spooler& spooler);
 
 // Start-up: fills the list, tells the operator when there is no printer at all, and sets the
 // platform mode from the first entry.
-void startUpPrinters(MainState& state, platform::Spooler& spooler, Operator& op);
+void startUpPrinters(PrinterSelection& printers, platform::Spooler& spooler, Operator& op);
 
 // A click on entry `index` of the printer list: the label and both channels take the name.
-void choosePrinter(MainState& state, RawChannels& channels, std::size_t index);
+void choosePrinter(PrinterSelection& printers, RawChannels& channels, std::size_t index);
 
 // A change of the platform mode empties the printer list; setting the same mode does nothing.
-void setPlatformMode(MainState& state, PlatformMode mode);
+void setPlatformMode(PrinterSelection& printers, PlatformMode mode);
 
 // The print runs need some entry of the printer list selected.
-bool printerChosen(const MainState& state);
+bool printerChosen(const PrinterSelection& printers);
 
 // The chosen printer as the spooler sees it now; nullopt when it is not among its printers.
 std::optional<platform::PrinterInfo> findPrinter(platform::Spooler& spooler,

@@ -22,7 +22,7 @@ bool TRAWPrinter::Open() {
     if (state_ == 0)
         openPrinter();
     if (state_ == 1)
-        step(connection_->startDocument(cp1252ToUtf8(documentTitle_)), 2);
+        step(connection_->startDocument(textForDisplay(documentTitle_)), 2);
     if (state_ == 2)
         step(connection_->startPage(), 3);
     return state_ == 3;
@@ -71,7 +71,8 @@ void TRAWPrinter::openPrinter() {
         UseDefaultPrinter();
     if (printerName_.empty()) {
         refusal_.clear();
-        refusal_.reason = "no printer is named and the spooler has no default printer";
+        refusal_.reason =
+            "no se indicó impresora y el servidor de impresión no tiene impresora predeterminada";
         return;
     }
     platform::SpoolerRefusal refusal;
@@ -98,14 +99,6 @@ bool TRAWPrinter::step(bool taken, int nextState) {
     state_ = nextState;
     refusal_.clear();
     return true;
-}
-
-std::string printerNameFromProfileEntry(std::string_view entry) {
-    std::size_t start = entry.find_first_not_of(' ');
-    if (start == std::string_view::npos)
-        return "";
-    entry.remove_prefix(start);
-    return std::string(entry.substr(0, entry.find(',')));
 }
 
 }  // namespace zorvik

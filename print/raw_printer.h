@@ -22,7 +22,7 @@ class TRAWPrinter {
 
     const std::string& PrinterName() const { return printerName_; }
     void SetPrinterName(std::string name) { printerName_ = std::move(name); }
-    // The title as 8-bit job text (Windows-1252); the spooler lists it converted to UTF-8.
+    // The title as 8-bit job text; the spooler lists it as UTF-8 (see textForDisplay).
     const std::string& DocumentTitle() const { return documentTitle_; }
     void SetDocumentTitle(std::string title) { documentTitle_ = std::move(title); }
 
@@ -51,9 +51,5 @@ class TRAWPrinter {
     int state_ = 0;
     platform::SpoolerRefusal refusal_;
 };
-
-// The printer name of a default-printer entry "name,driver,port": leading blanks removed, the
-// text before the first comma.
-std::string printerNameFromProfileEntry(std::string_view entry);
 
 }  // namespace zorvik

@@ -1,24 +1,25 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "app/cli/command_table.h"
 
 namespace zorvik::cli {
 
 // Exit codes of the command line.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitRunTimeError = 1;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitRefused = 3;
+inline constexpr int kExitRunTimeError = 1;  // a file stopped the run (unreadable, short, data)
+inline constexpr int kExitUsage = 2;         // the command line was wrong
+inline constexpr int kExitRefused = 3;       // the printer refused a job
+inline constexpr int kExitNothingToPrint = 4;
+inline constexpr int kExitStopped = 130;  // stopped by SIGINT or SIGTERM
 
-using Arguments = std::vector<std::string>;
+// Reports a usage error of `command` on stderr and returns kExitUsage.
+int usageError(std::string_view command, const std::string& message);
 
-// Reports a usage error on stderr and returns kExitUsage.
-int usageError(const std::string& message);
-
-int runSummary(const Arguments& args);
-int runPrint(const Arguments& args);
-int runPrintControl(const Arguments& args);
-int runPrinters(const Arguments& args);
+int runSummary(const ParsedCommand& command);
+int runPrint(const ParsedCommand& command);
+int runPrintControl(const ParsedCommand& command);
+int runPrinters(const ParsedCommand& command);
 
 }  // namespace zorvik::cli

@@ -1,8 +1,6 @@
 #include "app/cli/command_line.h"
 
-#include <functional>
 #include <iostream>
-#include <map>
 
 #include "app/cli/command.h"
 
@@ -10,66 +8,131 @@ namespace zorvik::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: zorvik [COMMAND [ARGS...]]\n"
-    "Prints ready-made label jobs on label printers.\n"
-    "\n"
-    "With no command, zorvik opens its window.\n"
-    "  --select DIR [FILE...]  open the window on DIR with FILEs (default: every job file)\n"
-    "                          selected\n"
-    "\n"
-    "Commands:\n"
-    "  summary DIR [FILE...]   print the summary lines of FILEs (default: every job file)\n"
-    "  printers                list the print server's printers: NAME<TAB>STATE[<TAB>default]\n"
-    "  print [--printer NAME] [--only QTY] [--sensor] [--yes] DIR [FILE...]\n"
-    "                          print FILEs (default: every job file) as \"Imprimir\" does;\n"
-    "                          --only QTY is \"Imprime solo\" QTY, --sensor \"Cambia Sensor\",\n"
-    "                          --yes goes on at a change of label stock without waiting\n"
-    "  print-control [--printer NAME] DIR\n"
-    "                          print the folder's control file\n"
-    "  --help                  show this help\n"
-    "  --version               show the version\n";
+constexpr const char* kVersion = "zorvik 9.0";
 
-using Handler = std::function<int(const Arguments&)>;
+const OptionSpec kPrinterOption{"printer", 'd', "NAME",
+                                "print on NAME (default: the server's default destination)"};
 
-const std::map<std::string, Handler>& commands() {
-    static const std::map<std::string, Handler> table = {
-        {"summary", runSummary},
-        {"print", runPrint},
-        {"print-control", runPrintControl},
-        {"printers", runPrinters},
+const std::vector<CommandSpec>& commandTable() {
+    static const std::vector<CommandSpec> table = {
+        {"summary",
+         "DIR [FILE...]",
+         "Print the summary lines of FILEs (default: every job file).",
+         "Lines are sorted as the window sorts them, bytes as they stand in the files; control\n"
+         "characters are shown escaped. On an error the lines built so far are printed, then the\n"
+         "message on stderr, and the exit code is 1.\n",
+         {},
+         1,
+         kAnyNumber,
+         runSummary},
+        {"printers",
+         "",
+         "List the print server's printers: NAME<TAB>STATE[<TAB>default].",
+         "",
+         {},
+         0,
+         0,
+         runPrinters},
+        {"print",
+         "DIR [FILE...]",
+         "Print FILEs of DIR (default: every job file) as \"Imprimir\" does.",
+         "FILE is a job-file name of DIR (any case) or a path to one. Messages go to stderr.\n"
+         "Ctrl-C (or SIGTERM) stops the run after the job being sent; a second one ends it.\n"
+         "Exit: 0 all sent, 1 a file stopped the run, 2 usage or no such printer, 3 the printer\n"
+         "refused a job, 4 nothing to print, 130 stopped.\n",
+         {kPrinterOption,
+          {"only", 0, "QTY", "\"Imprime solo\" QTY labels (only 0123456789.-, may be empty)"},
+          {"sensor", 0, "", "\"Cambia Sensor\": swap the STX e / STX r sensor commands"},
+          {"yes", 0, "", "go on at a change of label stock without waiting for Enter"}},
+         1,
+         kAnyNumber,
+         runPrint},
+        {"print-control",
+         "DIR",
+         "Print the folder's control file unchanged.",
+         "Exit codes as for print.\n",
+         {kPrinterOption},
+         1,
+         1,
+         runPrintControl},
     };
     return table;
+}
+
+const CommandSpec* findCommand(std::string_view name) {
+    for (const CommandSpec& spec : commandTable()) {
+        if (spec.name == name)
+            return &spec;
+    }
+    return nullptr;
+}
+
+int runHelp(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        printUsage(std::cout);
+        return kExitOk;
+    }
+    const CommandSpec* spec = findCommand(args[0]);
+    if (spec == nullptr)
+        return usageError("help", "unknown command '" + args[0] + "'");
+    printCommandHelp(*spec, std::cout);
+    return kExitOk;
 }
 
 }  // namespace
 
 void printUsage(std::ostream& out) {
-    out << kUsage;
+    out << "Usage: zorvik [COMMAND [ARGS...]]\n"
+           "Prints ready-made label jobs on label printers.\n"
+           "\n"
+           "With no command, zorvik opens its window.\n"
+           "  --select DIR [FILE...]  open the window on DIR with FILEs (default: every job file)\n"
+           "                          selected\n"
+           "\n"
+           "Commands:\n";
+    for (const CommandSpec& spec : commandTable()) {
+        std::string usage = std::string(spec.name) + " " + std::string(spec.arguments);
+        out << "  " << usage << std::string(usage.size() < 24 ? 24 - usage.size() : 1, ' ')
+            << spec.summary << "\n";
+    }
+    out << "  help COMMAND            show a command's options and help\n"
+           "  --help                  show this help\n"
+           "  --version               show the version\n";
 }
 
-int usageError(const std::string& message) {
-    std::cerr << "zorvik: " << message << "\nTry 'zorvik --help'.\n";
+int usageError(std::string_view command, const std::string& message) {
+    std::cerr << "zorvik" << (command.empty() ? "" : " ") << command << ": " << message
+              << "\nTry 'zorvik " << (command.empty() ? "--help" : "help " + std::string(command))
+              << "'.\n";
     return kExitUsage;
 }
 
 int runCommandLine(int argc, char** argv) {
     if (argc < 2)
         return -1;
-    std::string command = argv[1];
-    Arguments rest(argv + 2, argv + argc);
-    if (command == "--help" || command == "-h") {
+    std::string name = argv[1];
+    std::vector<std::string> rest(argv + 2, argv + argc);
+    if (name == "--help" || name == "-h") {
         printUsage(std::cout);
         return kExitOk;
     }
-    if (command == "--version") {
-        std::cout << "zorvik 9.0\n";
+    if (name == "--version") {
+        std::cout << kVersion << "\n";
         return kExitOk;
     }
-    auto found = commands().find(command);
-    if (found == commands().end())
-        return usageError("unknown command '" + command + "'");
-    return found->second(rest);
+    if (name == "help")
+        return runHelp(rest);
+    const CommandSpec* spec = findCommand(name);
+    if (spec == nullptr)
+        return usageError("", "unknown command '" + name + "'");
+    if (asksForHelp(rest)) {
+        printCommandHelp(*spec, std::cout);
+        return kExitOk;
+    }
+    ParsedCommand parsed;
+    if (std::string problem = parseCommand(*spec, rest, parsed); !problem.empty())
+        return usageError(spec->name, problem);
+    return spec->run(parsed);
 }
 
 }  // namespace zorvik::cli

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/stop_signals.h"
+
 namespace zorvik::cli {
 
 void ConsoleOperator::showMessage(std::string_view text, MessageKind) {
@@ -17,7 +19,13 @@ void ConsoleOperator::waitForLabelChange(std::string_view text) {
         return;
     std::cerr << "Pulse Intro para continuar..." << std::flush;
     std::string ignored;
-    std::getline(std::cin, ignored);
+    std::getline(std::cin, ignored);  // a stop signal ends the wait too
+    if (stopRequested())
+        std::cerr << '\n';
+}
+
+bool ConsoleOperator::stopRequested() {
+    return platform::stopSignalReceived();
 }
 
 void ConsoleOperator::showStatus(std::string_view text) {

@@ -1,74 +1,54 @@
 // zorvik print / zorvik print-control: the print runs of the window, from the command line.
 #include <iostream>
-#include <optional>
+#include <memory>
 
 #include "app/cli/command.h"
 #include "app/cli/console_operator.h"
-#include "app/cli/selection.h"
-#include "jobs/folder_browser.h"
-#include "jobs/run_time_error.h"
+#include "jobs/cp1252.h"
+#include "jobs/error_guard.h"
+#include "jobs/job_selection.h"
 #include "platform/cups_spooler.h"
+#include "platform/stop_signals.h"
 #include "print/print_options.h"
-#include "print/print_run.h"
+#include "session/browsing.h"
+#include "session/print_dispatch.h"
 
 namespace zorvik::cli {
 
 namespace {
 
-struct PrintArguments {
-    std::string printer;
-    std::optional<std::string> onlyQuantity;
-    bool changeSensor = false;
-    bool assumeYes = false;
-    std::vector<std::string> positional;
+// The window's state and printers for one print command, as the operator would set them up.
+struct PrintSetup {
+    MainState state;
+    std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
+    RawChannels channels{*spooler};
 };
 
-// Parses the options; returns a usage problem, or "" when they are fine.
-std::string parse(const Arguments& args, bool allowRunOptions, PrintArguments& parsed) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        bool hasValue = i + 1 < args.size();
-        if (arg == "--printer" && hasValue) {
-            parsed.printer = args[++i];
-        } else if (allowRunOptions && arg == "--only" && hasValue) {
-            parsed.onlyQuantity = args[++i];
-        } else if (allowRunOptions && arg == "--sensor") {
-            parsed.changeSensor = true;
-        } else if (allowRunOptions && arg == "--yes") {
-            parsed.assumeYes = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return "unknown or incomplete option '" + arg + "'";
-        } else {
-            parsed.positional.push_back(arg);
-        }
-    }
-    if (parsed.positional.empty())
-        return "a folder is needed";
-    if (parsed.onlyQuantity) {
-        for (char c : *parsed.onlyQuantity) {
-            if (c == '\b' || !isQuantityKey(c))
-                return "--only takes only 0123456789.-";
-        }
-    }
-    return "";
-}
-
 // Chooses `name` (else the default destination) in the printer list, as a click would.
-std::string choosePrinterByName(MainState& state, RawChannels& channels, platform::Spooler& spooler,
-                                std::string name) {
-    refreshPrinters(state, spooler);
+std::string choosePrinterByName(PrintSetup& setup, std::string name) {
+    PrinterSelection& printers = setup.state.printers;
+    refreshPrinters(printers, *setup.spooler);
     if (name.empty())
-        name = spooler.defaultPrinterName();
+        name = setup.spooler->defaultPrinterName();
     if (name.empty())
         return "there is no default printer; name one with --printer";
-    const std::vector<std::string>& printers = state.printers.printers;
-    for (std::size_t i = 0; i < printers.size(); ++i) {
-        if (printers[i] == name) {
-            choosePrinter(state, channels, i);
+    for (std::size_t i = 0; i < printers.printers.size(); ++i) {
+        if (printers.printers[i] == name) {
+            choosePrinter(printers, setup.channels, i);
             return "";
         }
     }
     return "no printer named '" + name + "'";
+}
+
+std::string checkQuantity(const std::optional<std::string>& quantity) {
+    if (!quantity)
+        return "";
+    for (char c : *quantity) {
+        if (c == '\b' || !isQuantityKey(c))
+            return "--only takes only 0123456789.-";
+    }
+    return "";
 }
 
 int exitCodeOf(RunOutcome outcome) {
@@ -78,70 +58,81 @@ int exitCodeOf(RunOutcome outcome) {
         case RunOutcome::PrinterRefused:
             return kExitRefused;
         case RunOutcome::Refused:
+            return kExitNothingToPrint;
+        case RunOutcome::Stopped:
+            return kExitStopped;
         case RunOutcome::StoppedAtData:
             break;
     }
     return kExitRunTimeError;
 }
 
-}  // namespace
-
-int runPrint(const Arguments& args) {
-    PrintArguments parsed;
-    if (std::string problem = parse(args, true, parsed); !problem.empty()) {
-        return usageError(problem);
-    }
-    MainState state;
-    const std::string& folder = parsed.positional[0];
-    if (!openFolder(state, folder))
-        return usageError("cannot open the folder " + folder);
-    std::vector<std::string> files(parsed.positional.begin() + 1, parsed.positional.end());
-    if (std::string problem = selectJobFiles(state, files); !problem.empty()) {
-        return usageError(problem);
-    }
-    std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
-    RawChannels channels(*spooler);
-    if (std::string problem = choosePrinterByName(state, channels, *spooler, parsed.printer);
-        !problem.empty()) {
-        return usageError(problem);
-    }
-    if (parsed.onlyQuantity) {
-        state.options.printAll = false;
-        printAllClicked(state);
-        state.options.quantityText = *parsed.onlyQuantity;
-    }
-    state.options.changeSensor = parsed.changeSensor;
-    ConsoleOperator op(parsed.assumeYes);
-    try {
-        refreshSummary(state);
-        return exitCodeOf(printSelectedFiles(state, channels, op));
-    } catch (const RunTimeError& error) {
-        op.showMessage(error.what(), MessageKind::Information);
+// Runs a print handler under the one error guard; a stop signal from here on stops the run.
+template <typename Print>
+int runPrintHandler(Operator& op, Print&& print) {
+    platform::watchStopSignals();
+    RunOutcome outcome = RunOutcome::Completed;
+    if (!runGuarded(op, [&] { outcome = print(); }))
         return kExitRunTimeError;
-    }
+    return exitCodeOf(outcome);
 }
 
-int runPrintControl(const Arguments& args) {
-    PrintArguments parsed;
-    if (std::string problem = parse(args, false, parsed); !problem.empty()) {
-        return usageError(problem);
+// A run that went to its end but left selected files behind (a file that the summary could not
+// list) did not print everything it was asked to.
+int reportUnprinted(const JobFileList& files, Operator& op) {
+    std::string names;
+    for (const std::string& name : files.selectedNames())
+        names += (names.empty() ? "" : ", ") + textForDisplay(name);
+    op.showMessage("No se imprimieron: " + names, MessageKind::Information);
+    return kExitRunTimeError;
+}
+
+}  // namespace
+
+int runPrint(const ParsedCommand& command) {
+    std::optional<std::string> quantity = command.value("only");
+    if (std::string problem = checkQuantity(quantity); !problem.empty())
+        return usageError("print", problem);
+    PrintSetup setup;
+    MainState& state = setup.state;
+    const std::string& folder = command.arguments[0];
+    if (!openFolder(state, folder))
+        return usageError("print", "cannot open the folder " + folder);
+    std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
+    if (std::string problem = selectJobFiles(state.folder, files); !problem.empty())
+        return usageError("print", problem);
+    if (std::string problem = choosePrinterByName(setup, command.value("printer").value_or(""));
+        !problem.empty()) {
+        return usageError("print", problem);
     }
-    if (parsed.positional.size() != 1)
-        return usageError("print-control takes one folder");
-    MainState state;
-    if (!openFolder(state, parsed.positional[0])) {
-        return usageError("cannot open the folder " + parsed.positional[0]);
+    if (quantity) {
+        state.options.printAll = false;
+        printAllClicked(state.options);
+        state.options.quantityText = *quantity;
     }
-    std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
-    RawChannels channels(*spooler);
-    channels.RAWPrinter2.SetPrinterName(parsed.printer);
+    state.options.changeSensor = command.has("sensor");
+    ConsoleOperator op(command.has("yes"));
+    // As in the window: a file that stops the summary is reported, and what was listed prints.
+    runGuarded(op, [&] { refreshSummary(state); });
+    int exitCode =
+        runPrintHandler(op, [&] { return printSelectedFiles(state, setup.channels, op); });
+    if (exitCode == kExitOk && state.folder.jobFiles.anySelected())
+        return reportUnprinted(state.folder.jobFiles, op);
+    return exitCode;
+}
+
+int runPrintControl(const ParsedCommand& command) {
+    PrintSetup setup;
+    MainState& state = setup.state;
+    const std::string& folder = command.arguments[0];
+    if (!openFolder(state, folder))
+        return usageError("print-control", "cannot open the folder " + folder);
+    if (std::string problem = choosePrinterByName(setup, command.value("printer").value_or(""));
+        !problem.empty()) {
+        return usageError("print-control", problem);
+    }
     ConsoleOperator op(true);
-    try {
-        return printControlFile(state, channels, op) ? kExitOk : kExitRefused;
-    } catch (const RunTimeError& error) {
-        op.showMessage(error.what(), MessageKind::Information);
-        return kExitRunTimeError;
-    }
+    return runPrintHandler(op, [&] { return printControlFile(state, setup.channels, op); });
 }
 
 }  // namespace zorvik::cli

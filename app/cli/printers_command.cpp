@@ -23,9 +23,7 @@ const char* stateWord(platform::PrinterState state) {
 
 }  // namespace
 
-int runPrinters(const Arguments& args) {
-    if (!args.empty())
-        return usageError("printers takes no arguments");
+int runPrinters(const ParsedCommand&) {
     for (const platform::PrinterInfo& printer : platform::makeCupsSpooler()->printers()) {
         std::cout << printer.name << '\t' << stateWord(printer.state);
         if (printer.isDefault)

@@ -1,37 +1,62 @@
 // zorvik summary DIR [FILE...]: the summary list that selecting FILEs in DIR would show.
+#include <cstdio>
 #include <iostream>
 
 #include "app/cli/command.h"
-#include "app/cli/selection.h"
-#include "jobs/folder_browser.h"
-#include "jobs/run_time_error.h"
+#include "app/cli/console_operator.h"
+#include "jobs/error_guard.h"
+#include "jobs/job_selection.h"
+#include "session/browsing.h"
 
 namespace zorvik::cli {
 
-int runSummary(const Arguments& args) {
-    if (args.empty())
-        return usageError("summary needs a folder");
-    MainState state;
-    if (!openFolder(state, args[0]))
-        return usageError("cannot open the folder " + args[0]);
-    if (std::string problem = selectJobFiles(state, {args.begin() + 1, args.end()});
-        !problem.empty()) {
-        return usageError(problem);
+namespace {
+
+// The line's bytes as they are, but control characters escaped, so that a file that is no
+// label never sends raw control codes to the terminal.
+std::string escapeControls(const std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    for (char c : line) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else {
+            out += c;
+        }
     }
-    int exitCode = kExitOk;
-    std::string message;
+    return out;
+}
+
+}  // namespace
+
+int runSummary(const ParsedCommand& command) {
+    MainState state;
+    const std::string& folder = command.arguments[0];
+    if (!openFolder(state, folder))
+        return usageError("summary", "cannot open the folder " + folder);
+    std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
+    if (std::string problem = selectJobFiles(state.folder, files); !problem.empty())
+        return usageError("summary", problem);
+    ConsoleOperator op(true);
+    std::string error;
+    bool complete = true;
     try {
         refreshSummary(state);
-    } catch (const RunTimeError& error) {
-        message = error.what();
-        exitCode = kExitRunTimeError;
+    } catch (const std::exception& e) {
+        error = e.what();
+        complete = false;
     }
     for (const SummaryEntry& entry : state.summary)
-        std::cout << entry.line << '\n';
+        std::cout << escapeControls(entry.line) << '\n';
     std::cout.flush();
-    if (!message.empty())
-        std::cerr << message << '\n';
-    return exitCode;
+    if (!complete)
+        op.showError(error);
+    return complete ? kExitOk : kExitRunTimeError;
 }
 
 }  // namespace zorvik::cli

@@ -12,7 +12,7 @@ TForm2::TForm2(QWidget* parent)
       Label4(new QLabel(" " + kNoticeLine, this)) {
     setObjectName("TForm2");
     setWindowTitle(QStringLiteral(" Acerca de Zorvik v 9.0"));
-    setStyleSheet("TForm2 { background: white; }");
+    paintWhite(this);
     layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0  "), Label3,
                       Label4);
     connect(Label3, &LinkLabel::clicked, this, &TForm2::Label3Click);

@@ -1,6 +1,6 @@
 #include "app/window/file_names_model.h"
 
-#include <QFile>
+#include "jobs/cp1252.h"
 
 namespace zorvik::window {
 
@@ -20,7 +20,7 @@ int FileNamesModel::rowCount(const QModelIndex& parent) const {
 QVariant FileNamesModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return QFile::decodeName(QByteArray::fromStdString(names_[index.row()]));
+    return QString::fromStdString(textForDisplay(names_[index.row()]));
 }
 
 }  // namespace zorvik::window

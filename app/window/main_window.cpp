@@ -12,14 +12,16 @@
 #include "app/window/pictures.h"
 #include "app/window/splash_window.h"
 #include "app/window/web_address.h"
-#include "jobs/folder_browser.h"
 #include "platform/files.h"
 #include "platform/spooler.h"
+#include "session/browsing.h"
 
 namespace zorvik::window {
 
 namespace {
 
+constexpr const char* kStopAndClose =
+    "Hay una impresión en curso. ¿Detenerla después del trabajo que se está enviando y salir?";
 constexpr int kWindowWidth = 1060;
 constexpr int kWindowHeight = 720;
 constexpr int kFolderColumnWidth = 270;
@@ -65,12 +67,14 @@ QFrame* panel(QWidget* parent) {
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<platform::Spooler> spooler, QWidget* parent)
+TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
     : QMainWindow(parent),
       operator_(
           *this, [this] { mirrorState(); },
           [this](const QString& text) { statusPanels[0]->setText(text); }),
-      spooler_(std::move(spooler)),
+      makeSpooler_(std::move(makeSpooler)),
+      printerStatePoller_(makeSpooler_, kPrinterStatePollMs),
+      spooler_(makeSpooler_ ? makeSpooler_() : nullptr),
       summaryModel_(state_.summary) {
     setObjectName("TForm1");
     setWindowTitle(QString::fromUtf8("Zorvik 9.0 - Sistema de Administración de Etiquetas"));
@@ -267,7 +271,7 @@ QWidget* TForm1::buildOptionsPane() {
     Edit1->installEventFilter(this);
     // Pasted text obeys the same rule as typed keys.
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.\\-]*"), Edit1));
-    Button1 = new QPushButton("Imprimir", optionsBox);
+    Button1 = new QPushButton(kPrintCaption, optionsBox);
     Button1->setMinimumHeight(36);
     QFont bold = Button1->font();
     bold.setBold(true);
@@ -330,8 +334,11 @@ void TForm1::FormCreate() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (busy_) {
-        closeRequested_ = true;  // closes once the running handler has ended
         event->ignore();
+        if (closeRequested_ || !operator_.askYesNo(kStopAndClose))
+            return;
+        closeRequested_ = true;  // closes once the run has stopped
+        operator_.requestStop();
         return;
     }
     QMainWindow::closeEvent(event);

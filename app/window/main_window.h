@@ -24,9 +24,10 @@
 #include "app/window/printer_state_poller.h"
 #include "app/window/summary_model.h"
 #include "app/window/window_operator.h"
-#include "jobs/main_state.h"
+#include "jobs/error_guard.h"
 #include "platform/spooler.h"
 #include "platform/volumes.h"
+#include "session/main_state.h"
 
 namespace zorvik {
 struct RawChannels;
@@ -34,18 +35,22 @@ struct RawChannels;
 
 namespace zorvik::window {
 
+// The two faces of "Imprimir".
+inline const QString kPrintCaption = QStringLiteral("Imprimir");
+inline const QString kStopCaption = QStringLiteral("Detener");
+
 // How often the chosen printer's state is read again.
 inline constexpr int kPrinterStatePollMs = 3000;
 
 class TForm2;
 
 // The main window. It shows the state and hands every event to the logic; it holds no job text
-// of its own. The widget names are those of the operator's manual.
+// of its own.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    // `spooler` may be null: the printer pane then stays empty and printing is refused.
-    explicit TForm1(std::unique_ptr<platform::Spooler> spooler, QWidget* parent = nullptr);
+    // `makeSpooler` may be empty: the printer pane then stays empty and printing is refused.
+    explicit TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent = nullptr);
     ~TForm1() override;
 
     MainState& state() { return state_; }
@@ -120,14 +125,14 @@ class TForm1 : public QMainWindow {
     void Salir1Click();
     void Acercade1Click();
     void xClick();
-    void LDescomprimeClick();
-    void Button6Click();
     void Label4Click();
     void Button4Click();
     void ListBox4Click();
     void Button1Click();
+    // "Detener" (the face of "Imprimir" during a run) and Esc: the run stops after the job that
+    // is being sent.
+    void stopPrinting();
     void Button3Click();
-    void Image6DblClick();
     void DirectoryListBox1Click();
     void DirectoryListBox1DblClick(QListWidgetItem* item);
     void DirectoryListBox1Change(const std::filesystem::path& folder);
@@ -182,7 +187,8 @@ class TForm1 : public QMainWindow {
     template <typename Handler>
     void runHandler(Handler&& handler);
     // A handler that may run for long (a print run): the controls that start handlers are
-    // disabled meanwhile, and a close of the window waits for its end.
+    // disabled meanwhile, "Imprimir" becomes "Detener", and a close of the window asks whether
+    // to stop the run, then waits for its end.
     template <typename Handler>
     void runLongHandler(Handler&& handler);
     void setBusy(bool busy);
@@ -192,7 +198,8 @@ class TForm1 : public QMainWindow {
 
     MainState state_;
     WindowOperator operator_;
-    PrinterStatePoller printerStatePoller_{kPrinterStatePollMs};
+    platform::SpoolerFactory makeSpooler_;
+    PrinterStatePoller printerStatePoller_;
     std::unique_ptr<platform::Spooler> spooler_;
     std::shared_ptr<RawChannels> channels_;  // shared: a build without printing never makes one
     TForm2* about_ = nullptr;
@@ -213,12 +220,14 @@ class TForm1 : public QMainWindow {
 
 template <typename Handler>
 void TForm1::runHandler(Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        mirrorState();
-        operator_.showRunTimeError(error.what());
-    }
+    runGuarded(operator_, [&] {
+        try {
+            handler();
+        } catch (...) {
+            mirrorState();  // what was done before the error shows under its message
+            throw;
+        }
+    });
     mirrorState();
 }
 

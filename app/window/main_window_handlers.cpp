@@ -3,18 +3,23 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShortcut>
 
-#include "app/cli/selection.h"
 #include "app/window/about_window.h"
 #include "app/window/main_window.h"
 #include "app/window/web_address.h"
 #include "jobs/cp1252.h"
 #include "jobs/drive_change.h"
-#include "jobs/folder_browser.h"
+#include "jobs/job_selection.h"
 #include "print/print_options.h"
+#include "session/browsing.h"
 
 namespace zorvik::window {
 namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kNotYetAvailable = "Aún no disponible en esta versión de Zorvik";
+}
 
 void TForm1::connectHandlers() {
     connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
@@ -22,13 +27,17 @@ void TForm1::connectHandlers() {
     connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
     connect(x, &ClickablePicture::clicked, this, &TForm1::xClick);
     connect(LVar2, &LinkLabel::clicked, this, &TForm1::xClick);
-    connect(LDescomprime, &LinkLabel::clicked, this, &TForm1::LDescomprimeClick);
-    connect(Image4, &ClickablePicture::clicked, this, &TForm1::Button6Click);
     connect(Label4, &LinkLabel::clicked, this, &TForm1::Label4Click);
     connect(ListBox4, &QListWidget::itemClicked, this, &TForm1::ListBox4Click);
+    // The keyboard (arrows, Home, End) chooses a printer as the mouse does.
+    connect(ListBox4, &QListWidget::currentRowChanged, this, [this] {
+        if (!mirroring_)
+            ListBox4Click();
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &TForm1::stopPrinting);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Image1, &ClickablePicture::clicked, this, &TForm1::Button3Click);
-    connect(Image6, &ClickablePicture::doubleClicked, this, &TForm1::Image6DblClick);
     connect(DirectoryListBox1, &QListWidget::itemClicked, this, &TForm1::DirectoryListBox1Click);
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
             &TForm1::DirectoryListBox1DblClick);
@@ -48,8 +57,6 @@ void TForm1::connectHandlers() {
     connect(LDescomprime, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(LDescomprime); });
     connect(Label4, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(Label4); });
     handlerControls_ = QList<QWidget*>{FileListBox3,
-                                       Image4,
-                                       LDescomprime,
                                        x,
                                        LVar2,
                                        FileListBox2,
@@ -63,14 +70,28 @@ void TForm1::connectHandlers() {
                                        DriveComboBox1,
                                        ListBox4,
                                        Label4,
-                                       optionsBox,
+                                       CheckBox1,
+                                       CheckBox4,
+                                       CheckBox2,
+                                       CheckBox3,
+                                       Edit1,
                                        menuBar()};
+    // Features that this version does not have yet say so instead of doing nothing.
+    for (QWidget* notYet : {static_cast<QWidget*>(Image4), static_cast<QWidget*>(LDescomprime),
+                            static_cast<QWidget*>(Image6)}) {
+        notYet->setEnabled(false);
+        notYet->setToolTip(notYet->toolTip() + (notYet->toolTip().isEmpty() ? "" : "\n") +
+                           kNotYetAvailable);
+    }
 }
 
 void TForm1::setBusy(bool busy) {
     busy_ = busy;
     for (QWidget* control : handlerControls_)
         control->setEnabled(!busy);
+    Button1->setText(busy ? kStopCaption : kPrintCaption);
+    if (busy)
+        operator_.clearStop();
     if (!busy && closeRequested_) {
         closeRequested_ = false;
         close();
@@ -94,18 +115,6 @@ void TForm1::Acercade1Click() {
 
 void TForm1::xClick() {
     openWebAddress();
-}
-
-void TForm1::LDescomprimeClick() {
-    Button6Click();
-}
-
-void TForm1::Button6Click() {
-    // Archive expansion is not part of this build yet: the archives are only listed.
-}
-
-void TForm1::Image6DblClick() {
-    // The batch-file generator is not part of this build yet.
 }
 
 void TForm1::Label4Click() {
@@ -143,7 +152,7 @@ void TForm1::DriveComboBox1Change(int index) {
         mountPoints.push_back(known.mountPoint);
     runHandler([&] { changeDrive(state_, volume, mountPoints); });
     DriveComboBox1->setCurrentIndex(DriveComboBox1->findData(
-        QFile::decodeName(volumeOf(state_.currentFolder, mountPoints).c_str())));
+        QFile::decodeName(volumeOf(state_.folder.current, mountPoints).c_str())));
 }
 
 void TForm1::FileListBox1Change() {
@@ -154,8 +163,8 @@ void TForm1::FileListBox1Change() {
 }
 
 void TForm1::readJobFileSelection() {
-    std::vector<bool>& selected = state_.jobFiles.selected;
-    selected.assign(state_.jobFiles.names.size(), false);
+    std::vector<bool>& selected = state_.folder.jobFiles.selected;
+    selected.assign(state_.folder.jobFiles.names.size(), false);
     for (const QItemSelectionRange& range : FileListBox1->selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
             if (static_cast<std::size_t>(row) < selected.size())
@@ -167,7 +176,7 @@ void TForm1::readJobFileSelection() {
 std::string TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
     if (!openFolder(state_, folder))
         return "cannot open the folder " + folder.string();
-    std::string problem = cli::selectJobFiles(state_, names);
+    std::string problem = selectJobFiles(state_.folder, names);
     runHandler([this] { refreshSummary(state_); });
     return problem;
 }
@@ -176,49 +185,49 @@ std::string TForm1::openAndSelect(const fs::path& folder, const std::vector<std:
 
 void TForm1::CheckBoxOCClick(bool checked) {
     // The purchase-order view itself comes with its own part of the program.
-    runHandler([&] { state_.view.purchaseOrderChecked = checked; });
+    runHandler([&] { state_.orders.checked = checked; });
 }
 
 void TForm1::CheckBox5Click(bool checked) {
-    runHandler([&] { state_.view.byStoreChecked = checked; });
+    runHandler([&] { state_.distribution.byStoreChecked = checked; });
 }
 
 void TForm1::CheckBox6Click(bool checked) {
-    runHandler([&] { state_.view.byStyleChecked = checked; });
+    runHandler([&] { state_.distribution.byStyleChecked = checked; });
 }
 
 void TForm1::CheckBox1Click(bool checked) {
     runHandler([&] {
         state_.options.printAll = checked;
-        printAllClicked(state_);
+        printAllClicked(state_.options);
     });
 }
 
 void TForm1::CheckBox2Click(bool checked) {
     runHandler([&] {
         state_.options.printOnly = checked;
-        printOnlyClicked(state_);
+        printOnlyClicked(state_.options);
     });
 }
 
 void TForm1::CheckBox3Click(bool checked) {
     runHandler([&] {
         state_.options.labelsCaptionChecked = checked;
-        printOnlyClicked(state_);
+        printOnlyClicked(state_.options);
     });
 }
 
 void TForm1::CheckBox4Click(bool checked) {
     runHandler([&] {
         state_.options.changeSensor = checked;
-        printOnlyClicked(state_);
+        printOnlyClicked(state_.options);
     });
 }
 
 void TForm1::Edit1Change(const QString& text) {
     runHandler([&] {
         state_.options.quantityText = utf8ToCp1252(text.toStdString());
-        quantityChanged(state_);
+        quantityChanged(state_.options);
     });
 }
 

@@ -1,5 +1,6 @@
 // Shows the state of the main window in its widgets.
 #include <QFile>
+#include <QSignalBlocker>
 
 #include "app/window/main_window.h"
 #include "jobs/cp1252.h"
@@ -16,7 +17,7 @@ QString fromPath(const fs::path& path) {
 }
 
 QString fromJobText(const std::string& bytes) {
-    return QString::fromStdString(cp1252ToUtf8(bytes));
+    return QString::fromStdString(textForDisplay(bytes));
 }
 
 void setVisibleIfChanged(QWidget* widget, bool visible) {
@@ -29,10 +30,10 @@ void setVisibleIfChanged(QWidget* widget, bool visible) {
 void TForm1::mirrorState() {
     mirroring_ = true;
     mirrorFolder();
-    jobFilesModel_.setNames(state_.jobFiles.names);
-    controlFilesModel_.setNames(state_.controlFiles.names);
-    archivesModel_.setNames(state_.archives.names);
-    distributionFilesModel_.setNames(state_.distributionFiles.names);
+    jobFilesModel_.setNames(state_.folder.jobFiles.names);
+    controlFilesModel_.setNames(state_.folder.controlFiles.names);
+    archivesModel_.setNames(state_.folder.archives.names);
+    distributionFilesModel_.setNames(state_.distribution.files.names);
     mirrorJobFileSelection();
     summaryModel_.refresh();
     mirrorHeader();
@@ -43,22 +44,22 @@ void TForm1::mirrorState() {
 }
 
 void TForm1::mirrorFolder() {
-    Label7->setFullText(fromPath(state_.currentFolder));
-    if (state_.currentFolder == shownFolder_)
+    Label7->setFullText(fromPath(state_.folder.current));
+    if (state_.folder.current == shownFolder_)
         return;
-    shownFolder_ = state_.currentFolder;
+    shownFolder_ = state_.folder.current;
     DirectoryListBox1->clear();
-    for (const FolderListEntry& entry : folderListEntries(state_.currentFolder)) {
+    for (const FolderListEntry& entry : folderListEntries(state_.folder.current)) {
         auto* item = new QListWidgetItem(QString(entry.depth * 2, ' ') +
                                              (entry.open ? "\u25BE " : "\u25B8 ") +
                                              QFile::decodeName(entry.name.c_str()),
                                          DirectoryListBox1);
         item->setData(Qt::UserRole, fromPath(entry.path));
-        if (entry.path == state_.currentFolder)
+        if (entry.path == state_.folder.current)
             DirectoryListBox1->setCurrentItem(item);
     }
     ShellComboBox1->clear();
-    for (const fs::path& folder : folderChain(state_.currentFolder)) {
+    for (const fs::path& folder : folderChain(state_.folder.current)) {
         ShellComboBox1->addItem(fromPath(folder), fromPath(folder));
     }
     ShellComboBox1->setCurrentIndex(ShellComboBox1->count() - 1);
@@ -75,12 +76,12 @@ void TForm1::fillDriveBox() {
         DriveComboBox1->addItem(fromPath(volume.mountPoint) + "   (" + device + ")",
                                 fromPath(volume.mountPoint));
     }
-    fs::path current = volumeOf(state_.currentFolder, mountPoints);
+    fs::path current = volumeOf(state_.folder.current, mountPoints);
     DriveComboBox1->setCurrentIndex(DriveComboBox1->findData(fromPath(current)));
 }
 
 void TForm1::mirrorJobFileSelection() {
-    const std::vector<bool>& selected = state_.jobFiles.selected;
+    const std::vector<bool>& selected = state_.folder.jobFiles.selected;
     QItemSelection selection;
     int n = static_cast<int>(selected.size());
     for (int row = 0; row < n;) {
@@ -100,7 +101,7 @@ void TForm1::mirrorJobFileSelection() {
 }
 
 void TForm1::mirrorHeader() {
-    const HeaderPanel& header = state_.header;
+    const HeaderPanel& header = state_.control.header;
     Label9->setText(fromJobText(header.customer));
     Label26->setText(fromJobText(header.supplier));
     Label15->setText(fromJobText(header.confirmation));
@@ -109,14 +110,13 @@ void TForm1::mirrorHeader() {
     Label21->setText(fromJobText(header.printerLanguage));
     for (QWidget* widget : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label34),
                             static_cast<QWidget*>(ProgressBar2)}) {
-        setVisibleIfChanged(widget, state_.controlWidgetsVisible);
+        setVisibleIfChanged(widget, state_.control.widgetsVisible);
     }
     ProgressBar2->setValue(state_.printProgress);
 }
 
 void TForm1::mirrorView() {
-    const ViewState& view = state_.view;
-    switch (view.mode) {
+    switch (state_.mode) {
         case BrowsingMode::Standard:
             fileLists->setCurrentWidget(FileListBox1);
             break;
@@ -127,19 +127,20 @@ void TForm1::mirrorView() {
             fileLists->setCurrentWidget(FileListBox4);
             break;
     }
-    bool distribution = view.mode == BrowsingMode::Distribution;
+    bool distribution = state_.mode == BrowsingMode::Distribution;
     setVisibleIfChanged(ListBox13, distribution);
     if (distribution && shownMode_ != BrowsingMode::Distribution) {
         ListBox13->clear();
         FileListBox4->unsetCursor();
         FileListBox4->setFocus();
     }
-    shownMode_ = view.mode;
-    FileListBox4->setEnabled(view.distributionFileListEnabled);
+    shownMode_ = state_.mode;
+    const DistributionView& view = state_.distribution;
+    FileListBox4->setEnabled(view.fileListEnabled);
     LESTILO->setText(fromJobText(view.styleLabelText));
     setVisibleIfChanged(LESTILO, view.styleLabelVisible);
-    CheckBoxOC->setChecked(view.purchaseOrderChecked);
-    CheckBoxOC->setEnabled(view.purchaseOrderEnabled && !busy_);
+    CheckBoxOC->setChecked(state_.orders.checked);
+    CheckBoxOC->setEnabled(state_.orders.enabled && !busy_);
     CheckBox5->setChecked(view.byStoreChecked);
     setVisibleIfChanged(CheckBox5, view.byStoreVisible);
     CheckBox6->setChecked(view.byStyleChecked);
@@ -172,6 +173,7 @@ void TForm1::mirrorPrinters() {
         ListBox4->addItems(names);
     }
     int row = printers.selected ? static_cast<int>(*printers.selected) : -1;
+    QSignalBlocker quiet(ListBox4);  // showing the choice is no new choice
     if (ListBox4->currentRow() != row)
         ListBox4->setCurrentRow(row);
     if (row < 0)

@@ -1,16 +1,9 @@
 // The printer pane, "Imprimir" and the control-file print icon of the main window.
 #include "app/window/main_window.h"
-#include "print/print_run.h"
 #include "print/printer_selection.h"
+#include "session/print_dispatch.h"
 
 namespace zorvik::window {
-
-namespace {
-
-constexpr const char* kNothingToPrint =
-    "No hay Archivos para Impresión o bien no se ha Seleccionado una Impresora";
-
-}  // namespace
 
 TForm1::~TForm1() = default;
 
@@ -18,13 +11,13 @@ void TForm1::startUpPrinters() {
     if (!spooler_)
         return;
     channels_ = std::make_shared<RawChannels>(*spooler_);
-    runHandler([this] { zorvik::startUpPrinters(state_, *spooler_, operator_); });
+    runHandler([this] { zorvik::startUpPrinters(state_.printers, *spooler_, operator_); });
 }
 
 void TForm1::Button4Click() {
     if (!spooler_)
         return;
-    runHandler([this] { refreshPrinters(state_, *spooler_); });
+    runHandler([this] { refreshPrinters(state_.printers, *spooler_); });
     printerStatePoller_.watch("");
     statusPanels[0]->clear();
 }
@@ -33,14 +26,14 @@ void TForm1::ListBox4Click() {
     int row = ListBox4->currentRow();
     if (row < 0 || !channels_)
         return;
-    runHandler([&] { choosePrinter(state_, *channels_, static_cast<std::size_t>(row)); });
+    runHandler([&] { choosePrinter(state_.printers, *channels_, static_cast<std::size_t>(row)); });
     showChosenPrinterState();
 }
 
 void TForm1::showChosenPrinterState() {
     if (!spooler_)
         return;
-    printerStatePoller_.watch(printerChosen(state_) ? state_.printers.chosenLabel : "");
+    printerStatePoller_.watch(printerChosen(state_.printers) ? state_.printers.chosenLabel : "");
 }
 
 void TForm1::printerStateRead(const QString& text) {
@@ -51,12 +44,21 @@ void TForm1::printerStateRead(const QString& text) {
 }
 
 void TForm1::Button1Click() {
+    if (busy_) {
+        stopPrinting();
+        return;
+    }
     if (!channels_) {
         operator_.showMessage(kNothingToPrint, MessageKind::Information);
         return;
     }
     runLongHandler([this] { printSelectedFiles(state_, *channels_, operator_); });
     showChosenPrinterState();  // a run that stopped at the printer shows why right there
+}
+
+void TForm1::stopPrinting() {
+    if (busy_)
+        operator_.requestStop();
 }
 
 void TForm1::Button3Click() {

@@ -2,7 +2,6 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "platform/cups_spooler.h"
 #include "print/printer_selection.h"
 
 namespace zorvik::window {
@@ -10,8 +9,9 @@ namespace zorvik::window {
 namespace {
 
 // Runs on a worker thread with a spooler of its own: libcups keeps its state per thread.
-QString readPrinterState(const std::string& printerName) {
-    std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
+QString readPrinterState(const platform::SpoolerFactory& makeSpooler,
+                         const std::string& printerName) {
+    std::unique_ptr<platform::Spooler> spooler = makeSpooler();
     std::optional<platform::PrinterInfo> printer = findPrinter(*spooler, printerName);
     if (!printer)
         return QString::fromUtf8("No disponible");
@@ -20,7 +20,9 @@ QString readPrinterState(const std::string& printerName) {
 
 }  // namespace
 
-PrinterStatePoller::PrinterStatePoller(int intervalMs, QObject* parent) : QObject(parent) {
+PrinterStatePoller::PrinterStatePoller(platform::SpoolerFactory makeSpooler, int intervalMs,
+                                       QObject* parent)
+    : QObject(parent), makeSpooler_(std::move(makeSpooler)) {
     timer_.setInterval(intervalMs);
     connect(&timer_, &QTimer::timeout, this, &PrinterStatePoller::poll);
     connect(&reading_, &QFutureWatcher<QString>::finished, this, &PrinterStatePoller::deliver);
@@ -41,10 +43,10 @@ void PrinterStatePoller::watch(const std::string& printerName) {
 }
 
 void PrinterStatePoller::poll() {
-    if (reading_.isRunning() || printerName_.empty())
+    if (reading_.isRunning() || printerName_.empty() || !makeSpooler_)
         return;
     readingFor_ = printerName_;
-    reading_.setFuture(QtConcurrent::run(readPrinterState, readingFor_));
+    reading_.setFuture(QtConcurrent::run(readPrinterState, makeSpooler_, readingFor_));
 }
 
 void PrinterStatePoller::deliver() {

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <string>
 
+#include "platform/spooler.h"
+
 namespace zorvik::window {
 
 // Asks the print server for one printer's state every few seconds, off the window's thread, so
@@ -15,7 +17,9 @@ class PrinterStatePoller : public QObject {
     Q_OBJECT
 
   public:
-    explicit PrinterStatePoller(int intervalMs, QObject* parent = nullptr);
+    // Each reading asks a spooler of its own from `makeSpooler`, on a worker thread.
+    PrinterStatePoller(platform::SpoolerFactory makeSpooler, int intervalMs,
+                       QObject* parent = nullptr);
     ~PrinterStatePoller() override;
 
     // Starts watching `printerName` at once; an empty name stops the watch.
@@ -29,6 +33,7 @@ class PrinterStatePoller : public QObject {
     void poll();
     void deliver();
 
+    platform::SpoolerFactory makeSpooler_;
     QTimer timer_;
     QFutureWatcher<QString> reading_;
     std::string printerName_;

@@ -31,6 +31,13 @@ void layOutBrandWindow(QWidget* window, QLabel* picture, QLabel* logo, const QSt
     layout->setColumnStretch(1, 1);
 }
 
+void paintWhite(QWidget* window) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
 void centreOnScreen(QWidget* window) {
     QScreen* screen = window->screen();
     if (screen == nullptr)
@@ -47,8 +54,7 @@ TForm4::TForm4(QWidget* parent)
       Label3(new QLabel(" " + kWebAddress, this)),
       Label4(new QLabel(" " + kNoticeLine, this)) {
     setObjectName("TForm4");
-    setAutoFillBackground(true);
-    setStyleSheet("TForm4 { background: white; } QLabel { background: white; }");
+    paintWhite(this);
     Image1->setPixmap(tallPicture());
     Image2->setPixmap(logoPicture());
     layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0   "), Label3,

@@ -29,6 +29,9 @@ QLabel* makeVersionCaption(const QString& text, QWidget* parent);
 void layOutBrandWindow(QWidget* window, QLabel* picture, QLabel* logo, const QString& caption,
                        QWidget* webAddress, QWidget* noticeLine);
 
+// Gives a window a white background.
+void paintWhite(QWidget* window);
+
 // Puts a top-level window in the middle of its screen.
 void centreOnScreen(QWidget* window);
 

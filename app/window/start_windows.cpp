@@ -30,7 +30,7 @@ void showSplash() {
 int runWindows(int argc, char** argv, const StartOptions& options) {
     QApplication application(argc, argv);
     showSplash();
-    TForm1 mainWindow(platform::makeCupsSpooler());
+    TForm1 mainWindow(platform::makeCupsSpooler);
     TForm2 about(&mainWindow);
     TForm3 batch(&mainWindow);
     mainWindow.setAboutWindow(&about);

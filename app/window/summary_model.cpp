@@ -11,7 +11,7 @@ namespace zorvik::window {
 namespace {
 
 QString fromJobText(std::string_view bytes) {
-    return QString::fromStdString(cp1252ToUtf8(bytes));
+    return QString::fromStdString(textForDisplay(bytes));
 }
 
 // Where the file name starts: after the label type (one character, or none when line 1 of the
@@ -32,8 +32,7 @@ QString displaySummaryLine(const SummaryEntry& entry) {
     if (entry.fileName.empty() || start == std::string::npos)
         return fromJobText(entry.line);
     std::string_view line = entry.line;
-    return fromJobText(line.substr(0, start)) +
-           QFile::decodeName(QByteArray::fromStdString(entry.fileName)) +
+    return fromJobText(line.substr(0, start)) + fromJobText(entry.fileName) +
            fromJobText(line.substr(start + entry.fileName.size()));
 }
 

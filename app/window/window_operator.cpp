@@ -28,8 +28,16 @@ void WindowOperator::showMessage(std::string_view text, MessageKind kind) {
             text);
 }
 
-void WindowOperator::showRunTimeError(std::string_view text) {
+void WindowOperator::showError(std::string_view text) {
     showBox(window_, QMessageBox::Critical, text);
+}
+
+bool WindowOperator::askYesNo(std::string_view text) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Yes | QMessageBox::No, &window_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void WindowOperator::stateChanged() {

@@ -17,14 +17,21 @@ class WindowOperator : public Operator {
     void showMessage(std::string_view text, MessageKind kind) override;
     void stateChanged() override;
     void showStatus(std::string_view text) override;
+    void showError(std::string_view text) override;
+    bool stopRequested() override { return stopRequested_; }
 
-    // An error that stopped a handler, with the run time's message.
-    void showRunTimeError(std::string_view text);
+    // A question with Yes and No; true for Yes.
+    bool askYesNo(std::string_view text);
+
+    // "Detener", Esc or closing the window during a run; a new run starts afresh.
+    void requestStop() { stopRequested_ = true; }
+    void clearStop() { stopRequested_ = false; }
 
   private:
     QWidget& window_;
     std::function<void()> mirrorState_;
     std::function<void(const QString&)> showStatusText_;
+    bool stopRequested_ = false;
 };
 
 }  // namespace zorvik::window

@@ -55,7 +55,7 @@ void WindowPrintTest::init() {
     jobs_->write("one.001", "B\r\n1\r\nSKU\r\n\r\n^XA^FDone^FS^XZ\r\n");
     jobs_->write("two.002", "A\r\n1\r\nSKU\r\n\r\n^XA^FDtwo^FS^XZ\r\n");
     jobs_->write("three.003", "B\r\n1\r\nSKU\r\n\r\n^XA^FDthree^FS^XZ\r\n");
-    window_ = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler());
+    window_ = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->DirectoryListBox1Change(jobs_->path());
@@ -91,15 +91,20 @@ void WindowPrintTest::printsTheSelectionInSummaryOrderWithTheControlsDisabled() 
     QTRY_COMPARE(window_->statusPanels[0]->text(), QString(" Lista"));  // the printer's state
 
     bool controlsEnabledDuringRun = true;
+    QString buttonDuringRun;
     QStringList messages =
         answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
                      [&] {
-                         controlsEnabledDuringRun = window_->Button1->isEnabled() ||
-                                                    window_->FileListBox1->isEnabled() ||
-                                                    window_->DirectoryListBox1->isEnabled();
+                         controlsEnabledDuringRun = window_->FileListBox1->isEnabled() ||
+                                                    window_->DirectoryListBox1->isEnabled() ||
+                                                    window_->CheckBox1->isEnabled();
+                         buttonDuringRun = window_->Button1->isEnabled() ? window_->Button1->text()
+                                                                         : QString("disabled");
                      });
     QCOMPARE(messages, QStringList{QString::fromUtf8("Se Detecta Cambio de Etiqueta a B")});
     QVERIFY(!controlsEnabledDuringRun);
+    QCOMPARE(buttonDuringRun, QString("Detener"));  // the one control that stays: stop the run
+    QCOMPARE(window_->Button1->text(), QString("Imprimir"));
     std::vector<std::string> arrived = queue_->waitForJobs(3);
     QCOMPARE(arrived, (std::vector<std::string>{"^XA^FDtwo^FS^XZ\r\n\f", "^XA^FDone^FS^XZ\r\n\f",
                                                 "^XA^FDthree^FS^XZ\r\n\f"}));

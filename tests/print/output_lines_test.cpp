@@ -47,21 +47,21 @@ TEST(OutputLinesTest, DropsEmptyPrinterDataLinesButKeepsTheHeaderInPlace) {
 }
 
 TEST(PrintOptionsTest, PrintAllAndPrintOnlyStayExclusive) {
-    MainState state;
-    state.options.printAll = false;  // the operator unticks "Imprime Todo"
-    printAllClicked(state);
-    EXPECT_TRUE(state.options.printOnly);
-    EXPECT_TRUE(state.options.quantityFieldVisible);
+    PrintOptions options;
+    options.printAll = false;  // the operator unticks "Imprime Todo"
+    printAllClicked(options);
+    EXPECT_TRUE(options.printOnly);
+    EXPECT_TRUE(options.quantityFieldVisible);
 
-    state.options.printOnly = false;  // ... then unticks "Imprime solo"
-    printOnlyClicked(state);
-    EXPECT_TRUE(state.options.printAll);
-    EXPECT_FALSE(state.options.quantityFieldVisible);
+    options.printOnly = false;  // ... then unticks "Imprime solo"
+    printOnlyClicked(options);
+    EXPECT_TRUE(options.printAll);
+    EXPECT_FALSE(options.quantityFieldVisible);
 
-    state.options.changeSensor = true;  // "Cambia Sensor" reapplies the rule, changing neither
-    printOnlyClicked(state);
-    EXPECT_TRUE(state.options.printAll);
-    EXPECT_FALSE(state.options.printOnly);
+    options.changeSensor = true;  // "Cambia Sensor" reapplies the rule, changing neither
+    printOnlyClicked(options);
+    EXPECT_TRUE(options.printAll);
+    EXPECT_FALSE(options.printOnly);
 
     for (char key : std::string("0123456789.-\b"))
         EXPECT_TRUE(isQuantityKey(key)) << key;

@@ -32,50 +32,50 @@ class PrinterSelectionTest : public ::testing::Test {
     PrintBed bed;
     std::unique_ptr<platform::Spooler> spooler;
     std::unique_ptr<RawChannels> channels;
-    MainState state;
+    PrinterSelection printers;
     MessageLog op;
 };
 
 TEST_F(PrinterSelectionTest, StartUpListsTheServersDestinations) {
     for (const char* name : {"zebra", "datamax", "sato"})
         bed.addQueue(name);
-    startUpPrinters(state, *spooler, op);
-    EXPECT_EQ(state.printers.printers, (std::vector<std::string>{"datamax", "sato", "zebra"}));
-    EXPECT_FALSE(state.printers.selected);
-    EXPECT_EQ(state.printers.chosenLabel, "Impresora Predeterminada");
-    EXPECT_EQ(state.printers.mode, PlatformMode::WinNT);
+    startUpPrinters(printers, *spooler, op);
+    EXPECT_EQ(printers.printers, (std::vector<std::string>{"datamax", "sato", "zebra"}));
+    EXPECT_FALSE(printers.selected);
+    EXPECT_EQ(printers.chosenLabel, "Impresora Predeterminada");
+    EXPECT_EQ(printers.mode, PlatformMode::WinNT);
     EXPECT_TRUE(op.messages.empty());
-    EXPECT_FALSE(printerChosen(state));
+    EXPECT_FALSE(printerChosen(printers));
 }
 
 TEST_F(PrinterSelectionTest, ChoosingFeedsBothChannelsAndRefreshClearsOnlyTheSelection) {
     bed.addQueue("datamax");
     bed.addQueue("zebra");
-    startUpPrinters(state, *spooler, op);
-    choosePrinter(state, *channels, 1);
-    EXPECT_EQ(state.printers.chosenLabel, "zebra");
+    startUpPrinters(printers, *spooler, op);
+    choosePrinter(printers, *channels, 1);
+    EXPECT_EQ(printers.chosenLabel, "zebra");
     EXPECT_EQ(channels->RAWPrinter1.PrinterName(), "zebra");
     EXPECT_EQ(channels->RAWPrinter2.PrinterName(), "zebra");
-    EXPECT_TRUE(printerChosen(state));
+    EXPECT_TRUE(printerChosen(printers));
 
     bed.removeQueue("datamax");
     bed.addQueue("sato");
-    refreshPrinters(state, *spooler);  // "Actualizar..."
-    EXPECT_EQ(state.printers.printers, (std::vector<std::string>{"sato", "zebra"}));
-    EXPECT_FALSE(printerChosen(state));
-    EXPECT_EQ(state.printers.chosenLabel, "Impresora Predeterminada");
+    refreshPrinters(printers, *spooler);  // "Actualizar..."
+    EXPECT_EQ(printers.printers, (std::vector<std::string>{"sato", "zebra"}));
+    EXPECT_FALSE(printerChosen(printers));
+    EXPECT_EQ(printers.chosenLabel, "Impresora Predeterminada");
     EXPECT_EQ(channels->RAWPrinter1.PrinterName(), "zebra");
     EXPECT_EQ(channels->RAWPrinter2.PrinterName(), "zebra");
 }
 
 TEST_F(PrinterSelectionTest, NoPrinterAtStartUpTellsTheOperator) {
-    startUpPrinters(state, *spooler, op);
-    EXPECT_TRUE(state.printers.printers.empty());
+    startUpPrinters(printers, *spooler, op);
+    EXPECT_TRUE(printers.printers.empty());
     ASSERT_EQ(op.messages, std::vector<std::string>{"No existe ningun dispositivo para impresión"});
     EXPECT_EQ(op.kinds[0], MessageKind::Information);
-    EXPECT_EQ(state.printers.mode, PlatformMode::WinNT);
+    EXPECT_EQ(printers.mode, PlatformMode::WinNT);
 
-    refreshPrinters(state, *spooler);  // a refresh that finds none says nothing
+    refreshPrinters(printers, *spooler);  // a refresh that finds none says nothing
     EXPECT_EQ(op.messages.size(), 1u);
 }
 
@@ -135,16 +135,16 @@ TEST(PlatformModeTest, PortEntriesAreCutBeforeTheFirstOnInWin95ModeOnly) {
     };
     auto spooler = platform::makeCupsSpooler();  // the channels only keep names here
     for (const Case& c : cases) {
-        MainState state;
+        PrinterSelection printers;
         RawChannels channels(*spooler);
-        state.printers.mode = c.mode;
-        state.printers.printers = {"other", c.entry};
-        state.printers.chosenLabel = "previous";
-        choosePrinter(state, channels, 1);
-        EXPECT_EQ(state.printers.chosenLabel, c.label) << c.entry;
+        printers.mode = c.mode;
+        printers.printers = {"other", c.entry};
+        printers.chosenLabel = "previous";
+        choosePrinter(printers, channels, 1);
+        EXPECT_EQ(printers.chosenLabel, c.label) << c.entry;
         EXPECT_EQ(channels.RAWPrinter1.PrinterName(), c.label);
         EXPECT_EQ(channels.RAWPrinter2.PrinterName(), c.label);
-        EXPECT_EQ(state.printers.selected, 1u);
+        EXPECT_EQ(printers.selected, 1u);
     }
 }
 
@@ -167,16 +167,16 @@ class PortListingSpooler : public platform::Spooler {
 
 TEST(PlatformModeTest, PortEntriesAtStartUpSwitchToWin95AndEmptyTheList) {
     PortListingSpooler spooler;
-    MainState state;
+    PrinterSelection printers;
     MessageLog op;
-    startUpPrinters(state, spooler, op);
-    EXPECT_EQ(state.printers.mode, PlatformMode::Win95);
-    EXPECT_TRUE(state.printers.printers.empty());
-    refreshPrinters(state, spooler);
-    EXPECT_EQ(state.printers.printers.size(), 2u);
+    startUpPrinters(printers, spooler, op);
+    EXPECT_EQ(printers.mode, PlatformMode::Win95);
+    EXPECT_TRUE(printers.printers.empty());
+    refreshPrinters(printers, spooler);
+    EXPECT_EQ(printers.printers.size(), 2u);
 
-    setPlatformMode(state, PlatformMode::Win95);  // the same mode: no change, list kept
-    EXPECT_EQ(state.printers.printers.size(), 2u);
+    setPlatformMode(printers, PlatformMode::Win95);  // the same mode: no change, list kept
+    EXPECT_EQ(printers.printers.size(), 2u);
 }
 
 }  // namespace

@@ -250,12 +250,5 @@ TEST_F(RawPrinterTest, AbortAndDestructionCancelTheJob) {
     EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"AFTER\x0C"});
 }
 
-TEST(ProfileEntryTest, PrinterNameIsTheTextBeforeTheFirstComma) {
-    EXPECT_EQ(printerNameFromProfileEntry("  Zebra 105SL,winspool,LPT1:"), "Zebra 105SL");
-    EXPECT_EQ(printerNameFromProfileEntry("Datamax"), "Datamax");
-    EXPECT_EQ(printerNameFromProfileEntry("   "), "");
-    EXPECT_EQ(printerNameFromProfileEntry(""), "");
-}
-
 }  // namespace
 }  // namespace zorvik

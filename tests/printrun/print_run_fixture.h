@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "jobs/folder_browser.h"
 #include "platform/cups_spooler.h"
-#include "print/print_run.h"
+#include "session/browsing.h"
+#include "session/print_dispatch.h"
 #include "tests/printrun/recording_operator.h"
 #include "tests/support/print_bed.h"
 #include "tests/support/temp_folder.h"
@@ -32,18 +32,18 @@ class PrintRunFixture {
         ::setenv("ZORVIK_DRIVE_C", (driveC.path()).c_str(), 1);
         spooler = platform::makeCupsSpooler();
         channels = std::make_unique<RawChannels>(*spooler);
-        refreshPrinters(state, *spooler);
+        refreshPrinters(state.printers, *spooler);
         const auto& printers = state.printers.printers;
         for (std::size_t i = 0; i < printers.size(); ++i) {
             if (printers[i] == queue)
-                choosePrinter(state, *channels, i);
+                choosePrinter(state.printers, *channels, i);
         }
     }
 
     // Opens the job folder and selects `names` (every job file when empty), as clicks would.
     void select(std::initializer_list<std::string> names = {}) {
         ASSERT_TRUE(openFolder(state, jobs.path()));
-        JobFileList& files = state.jobFiles;
+        JobFileList& files = state.folder.jobFiles;
         for (std::size_t i = 0; i < files.names.size(); ++i) {
             bool wanted = names.size() == 0;
             for (const std::string& name : names)

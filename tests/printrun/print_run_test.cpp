@@ -40,7 +40,7 @@ class PrintRunTest : public ::testing::Test {
     }
     std::vector<std::string> selectedNames() const {
         std::vector<std::string> names;
-        const JobFileList& files = run->state.jobFiles;
+        const JobFileList& files = run->state.folder.jobFiles;
         for (std::size_t i = 0; i < files.names.size(); ++i) {
             if (files.selected[i])
                 names.push_back(files.names[i]);
@@ -126,7 +126,7 @@ TEST_F(PrintRunTest, EachOptionSendsExactlyTheExpectedBytes) {
     }
 }
 
-TEST_F(PrintRunTest, AsksForOtherLabelsOnlyWhenThreeOrMoreFilesAreLeft) {
+TEST_F(PrintRunTest, AsksForOtherLabelsWheneverTheNextFileTakesOtherStock) {
     run->jobs.write("folder.lsf", controlFile("ZEBRA"));
     run->jobs.write("b1.001", "B\r\n1\r\nS\r\n\r\nB1\r\n");
     run->jobs.write("a1.001", "A\r\n1\r\nS\r\n\r\nA1\r\n");
@@ -136,6 +136,7 @@ TEST_F(PrintRunTest, AsksForOtherLabelsOnlyWhenThreeOrMoreFilesAreLeft) {
     EXPECT_EQ(arrived(3), (std::vector<std::string>{"A1\r\n\f", "B1\r\n\f", "B2\r\n\f"}));
     EXPECT_EQ(run->op.labelChanges, std::vector<std::string>{"Se Detecta Cambio de Etiqueta a B"});
 
+    // Two files of different stock: B must not print on A stock without a word.
     startAfresh();
     run->jobs.write("folder.lsf", controlFile("ZEBRA"));
     run->jobs.write("a1.001", "A\r\n1\r\nS\r\n\r\nA1\r\n");
@@ -143,7 +144,7 @@ TEST_F(PrintRunTest, AsksForOtherLabelsOnlyWhenThreeOrMoreFilesAreLeft) {
     run->select();
     ASSERT_EQ(run->print(), RunOutcome::Completed);
     EXPECT_EQ(arrived(2).size(), 2u);
-    EXPECT_TRUE(run->op.labelChanges.empty());
+    EXPECT_EQ(run->op.labelChanges, std::vector<std::string>{"Se Detecta Cambio de Etiqueta a B"});
 }
 
 TEST_F(PrintRunTest, LongFileNamesAreOpenedByTheirRealName) {
@@ -215,7 +216,7 @@ TEST_F(PrintRunTest, NothingSelectedOrNoPrinterChosenIsRefused) {
     run->select({"none"});
     EXPECT_EQ(run->print(), RunOutcome::Refused);
     run->select();
-    refreshPrinters(run->state, *run->spooler);  // clears the choice
+    refreshPrinters(run->state.printers, *run->spooler);  // clears the choice
     EXPECT_EQ(run->print(), RunOutcome::Refused);
     EXPECT_EQ(run->op.messages,
               std::vector<std::string>(
@@ -228,11 +229,11 @@ TEST_F(PrintRunTest, ControlFileIsSentUnchangedAndFillsTheHeaderWithWholeLines) 
     run->jobs.write("folder.lsf", control);
     run->select({"none"});
     run->channels->RAWPrinter2.SetPrinterName("");  // no choice yet: the default printer
-    ASSERT_TRUE(printControlFile(run->state, *run->channels, run->op));
+    ASSERT_EQ(printControlFile(run->state, *run->channels, run->op), RunOutcome::Completed);
     EXPECT_EQ(arrived(1), std::vector<std::string>{control + "\f"});
     EXPECT_EQ(bed->jobs().back().name, "Archivo de Control XRD");
-    EXPECT_EQ(run->state.header.confirmation, "Confirm:   1234567890");
-    EXPECT_EQ(run->state.headerProgress, 100);
+    EXPECT_EQ(run->state.control.header.confirmation, "Confirm:   1234567890");
+    EXPECT_EQ(run->state.control.printProgress, 100);
 
     run->jobs.write("folder.lsf", "0042\r\n2\r\n3\r\n");
     EXPECT_THROW(printControlFile(run->state, *run->channels, run->op), RunTimeError);

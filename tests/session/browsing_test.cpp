@@ -1,4 +1,4 @@
-#include "jobs/folder_browser.h"
+#include "session/browsing.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ class FolderBrowserTest : public ::testing::Test {
 
     void select(std::initializer_list<const char*> names) {
         for (const char* name : names) {
-            for (std::size_t i = 0; i < state.jobFiles.names.size(); ++i) {
-                if (state.jobFiles.names[i] == name)
-                    state.jobFiles.selected[i] = true;
+            for (std::size_t i = 0; i < state.folder.jobFiles.names.size(); ++i) {
+                if (state.folder.jobFiles.names[i] == name)
+                    state.folder.jobFiles.selected[i] = true;
             }
         }
     }
@@ -63,22 +63,22 @@ TEST_F(FolderBrowserTest, SortsByTypeAndMarksEachChangeOfLabelStock) {
     EXPECT_TRUE(state.summary.endsLabelRun(0));
     EXPECT_FALSE(state.summary.endsLabelRun(1));
     EXPECT_TRUE(state.summary.endsLabelRun(2));
-    EXPECT_EQ(state.header.customer, "0042");
-    EXPECT_EQ(state.header.confirmation, "1234567890");
-    EXPECT_EQ(state.header.printerLanguage, "ZEBRA");
-    EXPECT_TRUE(state.controlWidgetsVisible);
-    EXPECT_EQ(state.controlFilePath, folder.path() / "job.lsf");
+    EXPECT_EQ(state.control.header.customer, "0042");
+    EXPECT_EQ(state.control.header.confirmation, "1234567890");
+    EXPECT_EQ(state.control.header.printerLanguage, "ZEBRA");
+    EXPECT_TRUE(state.control.widgetsVisible);
+    EXPECT_EQ(state.control.path, folder.path() / "job.lsf");
 }
 
 TEST_F(FolderBrowserTest, DeselectingTheLastFileEmptiesSummaryAndHeader) {
     select({"one.001"});
     refreshSummary(state);
     state.printProgress = 100;
-    state.jobFiles.selected.assign(state.jobFiles.names.size(), false);
+    state.folder.jobFiles.selected.assign(state.folder.jobFiles.names.size(), false);
     refreshSummary(state);
     EXPECT_TRUE(state.summary.empty());
-    EXPECT_EQ(state.header.customer, "");
-    EXPECT_FALSE(state.controlWidgetsVisible);
+    EXPECT_EQ(state.control.header.customer, "");
+    EXPECT_FALSE(state.control.widgetsVisible);
     EXPECT_EQ(state.printProgress, 0);
 }
 
@@ -90,12 +90,12 @@ TEST_F(FolderBrowserTest, UnreadableFileKeepsTheLinesBuiltBeforeIt) {
     EXPECT_EQ(runTimeMessage(), "List index out of bounds (1)");
     EXPECT_TRUE(state.summary.empty());
 
-    state.jobFiles.selected.assign(state.jobFiles.names.size(), false);
+    state.folder.jobFiles.selected.assign(state.folder.jobFiles.names.size(), false);
     select({"one.001", "three.003"});
     std::filesystem::remove(folder.path() / "three.003");
     EXPECT_EQ(runTimeMessage(), "Cannot open file " + (folder.path() / "three.003").string());
     EXPECT_EQ(summaryLines(), std::vector<std::string>{"B   ,  one.001  ,  0001  ,  SKU-ONE"});
-    EXPECT_EQ(state.header.customer, "");  // not refreshed
+    EXPECT_EQ(state.control.header.customer, "");  // not refreshed
 }
 
 TEST_F(FolderBrowserTest, MissingControlFileFailsAfterTheSummaryIsComplete) {
@@ -106,7 +106,7 @@ TEST_F(FolderBrowserTest, MissingControlFileFailsAfterTheSummaryIsComplete) {
     EXPECT_EQ(runTimeMessage(), "List index out of bounds (0)");
     EXPECT_EQ(state.summary.size(), 2u);
     EXPECT_EQ(state.summary[0].fileName, "two.002");
-    EXPECT_TRUE(state.controlWidgetsVisible);
+    EXPECT_TRUE(state.control.widgetsVisible);
 }
 
 TEST_F(FolderBrowserTest, DistributionSupplierSwitchesTheViewOnlyOnAnExactMatch) {
@@ -120,28 +120,28 @@ TEST_F(FolderBrowserTest, DistributionSupplierSwitchesTheViewOnlyOnAnExactMatch)
         ASSERT_TRUE(openFolder(state, folder.path()));
         select({"one.001"});
         refreshSummary(state);
-        EXPECT_EQ(state.view.mode == BrowsingMode::Distribution, c.switches) << c.supplier;
+        EXPECT_EQ(state.mode == BrowsingMode::Distribution, c.switches) << c.supplier;
         EXPECT_EQ(state.summary.empty(), c.switches) << c.supplier;
-        EXPECT_EQ(state.view.purchaseOrderEnabled, !c.switches);
+        EXPECT_EQ(state.orders.enabled, !c.switches);
     }
     ASSERT_TRUE(openFolder(state, folder.path()));  // any folder change: standard mode again
-    EXPECT_EQ(state.view.mode, BrowsingMode::Standard);
-    EXPECT_FALSE(state.view.styleLabelVisible);
-    EXPECT_TRUE(state.view.purchaseOrderEnabled);
+    EXPECT_EQ(state.mode, BrowsingMode::Standard);
+    EXPECT_FALSE(state.distribution.styleLabelVisible);
+    EXPECT_TRUE(state.orders.enabled);
 }
 
 TEST_F(FolderBrowserTest, FolderChangeListsFilesAndFollowsTheWorkingFolder) {
     folder.write("sub/x.001", "C\r\n1\r\n2\r\n");
     folder.write("sub/pack.zvk", "");
-    state.view.byStoreVisible = state.view.byStoreChecked = true;
+    state.distribution.byStoreVisible = state.distribution.byStoreChecked = true;
     ASSERT_TRUE(openFolder(state, folder.path() / "sub"));
-    EXPECT_EQ(state.jobFiles.names, std::vector<std::string>{"x.001"});
-    EXPECT_TRUE(state.expansionEnabled);
-    EXPECT_FALSE(state.view.byStoreVisible);
-    EXPECT_FALSE(state.view.byStoreChecked);
+    EXPECT_EQ(state.folder.jobFiles.names, std::vector<std::string>{"x.001"});
+    EXPECT_TRUE(state.folder.expansionEnabled);
+    EXPECT_FALSE(state.distribution.byStoreVisible);
+    EXPECT_FALSE(state.distribution.byStoreChecked);
     EXPECT_EQ(std::filesystem::current_path(), folder.path() / "sub");
     EXPECT_FALSE(openFolder(state, folder.path() / "nowhere"));
-    EXPECT_EQ(state.currentFolder, folder.path() / "sub");
+    EXPECT_EQ(state.folder.current, folder.path() / "sub");
 }
 
 }  // namespace

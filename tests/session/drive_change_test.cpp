@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "jobs/folder_browser.h"
 #include "jobs/folder_list.h"
+#include "session/browsing.h"
 #include "tests/support/temp_folder.h"
 
 namespace zorvik {
@@ -37,20 +37,20 @@ class DriveChangeMoves : public ::testing::Test {
 
 TEST_F(DriveChangeMoves, ToTheFolderEachVolumeWasLeftIn) {
     ASSERT_TRUE(changeDrive(state, two(), mounts));
-    EXPECT_EQ(state.currentFolder, two());
-    EXPECT_EQ(state.jobFiles.names, std::vector<std::string>{"b.001"});
+    EXPECT_EQ(state.folder.current, two());
+    EXPECT_EQ(state.folder.jobFiles.names, std::vector<std::string>{"b.001"});
     EXPECT_EQ(fs::current_path(), two());
 
     ASSERT_TRUE(changeDrive(state, one(), mounts));
-    EXPECT_EQ(state.currentFolder, one() / "jobs");
+    EXPECT_EQ(state.folder.current, one() / "jobs");
 }
 
 TEST_F(DriveChangeMoves, NotWhenTheVolumeIsTheCurrentOneOrNotReady) {
-    state.jobFiles.selected[0] = true;
+    state.folder.jobFiles.selected[0] = true;
     refreshSummary(state);
     EXPECT_FALSE(changeDrive(state, one(), mounts));
     EXPECT_FALSE(changeDrive(state, folder.path() / "unplugged", mounts));
-    EXPECT_EQ(state.currentFolder, one() / "jobs");
+    EXPECT_EQ(state.folder.current, one() / "jobs");
     EXPECT_EQ(state.summary.size(), 1u);  // nothing was touched
 }
 

@@ -1,0 +1,108 @@
+#include "app/cli/command_table.h"
+
+#include <algorithm>
+
+namespace zorvik::cli {
+
+namespace {
+
+const OptionSpec* findLong(const CommandSpec& spec, std::string_view name) {
+    auto found = std::find_if(spec.options.begin(), spec.options.end(),
+                              [&](const OptionSpec& option) { return option.name == name; });
+    return found == spec.options.end() ? nullptr : &*found;
+}
+
+const OptionSpec* findShort(const CommandSpec& spec, char name) {
+    auto found = std::find_if(spec.options.begin(), spec.options.end(),
+                              [&](const OptionSpec& option) { return option.shortName == name; });
+    return found == spec.options.end() ? nullptr : &*found;
+}
+
+std::string optionLabel(const OptionSpec& option) {
+    std::string label = option.shortName != 0 ? std::string("-") + option.shortName + ", " : "    ";
+    label += "--" + std::string(option.name);
+    if (!option.valueName.empty())
+        label += " " + std::string(option.valueName);
+    return label;
+}
+
+}  // namespace
+
+std::optional<std::string> ParsedCommand::value(std::string_view name) const {
+    auto found = options.find(name);
+    if (found == options.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::string parseCommand(const CommandSpec& spec, const std::vector<std::string>& args,
+                         ParsedCommand& parsed) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            parsed.arguments.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        bool isLong = arg[1] == '-';
+        std::string_view text = std::string_view(arg).substr(isLong ? 2 : 1);
+        std::optional<std::string> attached;
+        if (std::size_t equals = text.find('='); isLong && equals != std::string_view::npos) {
+            attached = std::string(text.substr(equals + 1));
+            text = text.substr(0, equals);
+        }
+        const OptionSpec* option =
+            isLong ? findLong(spec, text) : (text.size() == 1 ? findShort(spec, text[0]) : nullptr);
+        if (option == nullptr)
+            return "unknown option '" + arg + "'";
+        std::string key(option->name);
+        if (option->valueName.empty()) {
+            if (attached)
+                return "option '--" + key + "' takes no value";
+            parsed.options[key] = "";
+        } else if (attached) {
+            parsed.options[key] = *attached;
+        } else if (i + 1 < args.size()) {
+            parsed.options[key] = args[++i];
+        } else {
+            return "option '" + arg + "' needs a value (" + std::string(option->valueName) + ")";
+        }
+    }
+    if (parsed.arguments.size() < spec.minArguments)
+        return "missing arguments: " + std::string(spec.arguments);
+    if (parsed.arguments.size() > spec.maxArguments)
+        return "too many arguments: " + std::string(spec.arguments);
+    return "";
+}
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            return false;
+        if (arg == "--help" || arg == "-h")
+            return true;
+    }
+    return false;
+}
+
+void printCommandHelp(const CommandSpec& spec, std::ostream& out) {
+    out << "Usage: zorvik " << spec.name << (spec.options.empty() ? "" : " [OPTIONS]")
+        << (spec.arguments.empty() ? "" : " ") << spec.arguments << "\n"
+        << spec.summary << "\n";
+    if (!spec.details.empty())
+        out << "\n" << spec.details;
+    if (spec.options.empty())
+        return;
+    out << "\nOptions:\n";
+    for (const OptionSpec& option : spec.options) {
+        std::string label = optionLabel(option);
+        out << "  " << label << std::string(label.size() < 22 ? 22 - label.size() : 1, ' ')
+            << option.help << "\n";
+    }
+}
+
+}  // namespace zorvik::cli

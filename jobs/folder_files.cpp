@@ -1,0 +1,31 @@
+#include "jobs/folder_files.h"
+
+#include <algorithm>
+
+namespace zorvik {
+
+bool JobFileList::anySelected() const {
+    return std::find(selected.begin(), selected.end(), true) != selected.end();
+}
+
+void JobFileList::setNames(std::vector<std::string> newNames) {
+    names = std::move(newNames);
+    selected.assign(names.size(), false);
+}
+
+void JobFileList::unselect(const std::string& name) {
+    auto found = std::find(names.begin(), names.end(), name);
+    if (found != names.end())
+        selected[found - names.begin()] = false;
+}
+
+std::vector<std::string> JobFileList::selectedNames() const {
+    std::vector<std::string> result;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (selected[i])
+            result.push_back(names[i]);
+    }
+    return result;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jobs/text_lines.h"
+
+namespace zorvik {
+
+// A work file that a job leaves on drive C for the operator to inspect.
+struct WorkFile {
+    std::string windowsPath;  // "C:\LIST.txt"
+    Lines lines;
+};
+
+// One label job, as a print run produces it and the print session sends it.
+struct LabelJob {
+    std::string fileName;               // the job file it comes from, by its real name
+    std::optional<std::size_t> record;  // the record of a data file, from 1
+    std::string title;                  // the spooler's document title (8-bit job text)
+    std::string text;                   // the bytes to send; the session adds the form feed
+    std::vector<WorkFile> workFiles;    // written, in order, before the job is sent
+    std::string labelChangeBefore;      // asked for before the job is sent, when not empty
+    std::string labelChangeAfter;       // asked for once the job has been sent, when not empty
+    bool unselectsFile = false;         // the file leaves the job-file selection once sent
+    bool dropsSummaryLine = false;      // the first summary line goes once the job is sent
+    bool endsFile = true;               // the last job of its file
+};
+
+// A print run, as the session sees it: the jobs to send, one at a time.
+class LabelJobSource {
+  public:
+    virtual ~LabelJobSource() = default;
+    // The next job; nullopt when the run has nothing more to send. Throws RunTimeError when a
+    // file cannot be read or makes no sense; the jobs sent before stay sent.
+    virtual std::optional<LabelJob> next() = 0;
+    // The files still to send, the one of the job last produced included until it is sent.
+    virtual std::size_t filesLeft() const = 0;
+};
+
+}  // namespace zorvik

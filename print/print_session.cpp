@@ -1,0 +1,144 @@
+#include "print/print_session.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "jobs/cp1252.h"
+#include "platform/pause.h"
+#include "print/work_files.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr int kPauseAfterJobMs = 5;
+constexpr int kFirstQueueWaitMs = 50;
+constexpr int kLongestQueueWaitMs = 2000;
+constexpr auto kLongestQueueWait = std::chrono::minutes(30);
+// The longest the window goes without handling its events during a wait.
+constexpr int kPauseSliceMs = 50;
+
+constexpr const char* kWaitingForQueue =
+    "La cola de la impresora está llena: esperando a que acepte más trabajos...";
+
+std::string printerLabel(const TRAWPrinter& channel) {
+    return channel.PrinterName().empty() ? "predeterminada" : channel.PrinterName();
+}
+
+}  // namespace
+
+PrintSession::PrintSession(TRAWPrinter& channel, Operator& op, RunMarks marks)
+    : channel_(channel), op_(op), marks_(marks) {}
+
+RunOutcome PrintSession::run(LabelJobSource& source) {
+    std::size_t filesAtStart = source.filesLeft();
+    for (;;) {
+        if (op_.stopRequested()) {
+            reportStop(source.filesLeft());
+            return RunOutcome::Stopped;
+        }
+        std::optional<LabelJob> job = source.next();
+        if (!job)
+            break;
+        if (!job->labelChangeBefore.empty())
+            op_.waitForLabelChange(job->labelChangeBefore);
+        for (const WorkFile& workFile : job->workFiles)
+            writeWorkFile(workFile.windowsPath, workFile.lines);
+        SendResult result = send(*job);
+        if (result == SendResult::Refused)
+            return RunOutcome::PrinterRefused;
+        if (result == SendResult::Stopped) {
+            reportStop(source.filesLeft());
+            return RunOutcome::Stopped;
+        }
+        platform::pauseMilliseconds(kPauseAfterJobMs);
+        markSent(*job, filesAtStart);
+        if (!job->labelChangeAfter.empty())
+            op_.waitForLabelChange(job->labelChangeAfter);
+    }
+    if (marks_.progress != nullptr && source.filesLeft() == 0)
+        *marks_.progress = 100;
+    return RunOutcome::Completed;
+}
+
+PrintSession::SendResult PrintSession::send(const LabelJob& job) {
+    channel_.SetDocumentTitle(job.title);
+    bool sent = openWaitingForRoom() && channel_.WriteText(job.text) && channel_.FormFeed() &&
+                channel_.Close();
+    if (sent)
+        return SendResult::Sent;
+    std::string reason = channel_.lastRefusal().reason;
+    channel_.Abort();  // nothing of a refused job stays at the spooler
+    if (stoppedWhileWaiting_)
+        return SendResult::Stopped;
+    reportRefusal(job, reason.empty() ? "el trabajo no fue aceptado" : reason);
+    return SendResult::Refused;
+}
+
+// Opens the channel, waiting with growing pauses while the queue is full.
+bool PrintSession::openWaitingForRoom() {
+    auto giveUpAt = std::chrono::steady_clock::now() + kLongestQueueWait;
+    int pauseMs = kFirstQueueWaitMs;
+    bool waited = false;
+    stoppedWhileWaiting_ = false;
+    bool opened = channel_.Open();
+    while (!opened && channel_.lastRefusal().queueFull &&
+           std::chrono::steady_clock::now() < giveUpAt) {
+        if (!waited)
+            op_.showStatus(kWaitingForQueue);
+        waited = true;
+        if (!pause(pauseMs)) {
+            stoppedWhileWaiting_ = true;
+            break;
+        }
+        pauseMs = std::min(pauseMs * 2, kLongestQueueWaitMs);
+        opened = channel_.Open();
+    }
+    if (waited)
+        op_.showStatus("");
+    return opened;
+}
+
+bool PrintSession::pause(int milliseconds) {
+    for (int left = milliseconds; left > 0; left -= kPauseSliceMs) {
+        op_.stateChanged();
+        if (op_.stopRequested())
+            return false;
+        platform::pauseMilliseconds(std::min(left, kPauseSliceMs));
+    }
+    return !op_.stopRequested();
+}
+
+void PrintSession::markSent(const LabelJob& job, std::size_t filesAtStart) {
+    ++jobsSent_;
+    if (job.unselectsFile && marks_.jobFiles != nullptr)
+        marks_.jobFiles->unselect(job.fileName);
+    if (job.dropsSummaryLine && marks_.summary != nullptr && !marks_.summary->empty())
+        marks_.summary->removeFirst();
+    if (job.endsFile) {
+        ++filesSent_;
+        if (marks_.progress != nullptr && filesAtStart > 0) {
+            *marks_.progress =
+                static_cast<int>(std::min(filesSent_, filesAtStart) * 100 / filesAtStart);
+        }
+    }
+    op_.stateChanged();
+}
+
+void PrintSession::reportRefusal(const LabelJob& job, const std::string& reason) {
+    std::string file = textForDisplay(job.fileName);
+    if (job.record)
+        file += " (registro " + std::to_string(*job.record) + ")";
+    op_.showMessage("No se pudo imprimir el archivo " + file + " en la impresora " +
+                        printerLabel(channel_) + ": " + reason,
+                    MessageKind::Information);
+}
+
+void PrintSession::reportStop(std::size_t filesLeft) {
+    op_.showMessage("Impresión detenida: " + std::to_string(filesSent_) +
+                        " archivo(s) enviado(s), " + std::to_string(filesLeft) +
+                        " sin enviar (siguen seleccionados).",
+                    MessageKind::Information);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+
+#include "jobs/folder_files.h"
+#include "jobs/operator.h"
+#include "jobs/summary_list.h"
+#include "print/label_job.h"
+#include "print/raw_printer.h"
+
+namespace zorvik {
+
+enum class RunOutcome {
+    Refused,         // nothing to print or no printer chosen: the operator was told
+    Completed,       // every job was sent
+    StoppedAtData,   // a data file was met: it and the files after it stay selected
+    PrinterRefused,  // the spooler refused a job: it and the files after it stay selected
+    Stopped,         // the operator stopped the run: what was not sent stays selected
+};
+
+// What a run marks off as its jobs go out; any of them may be absent.
+struct RunMarks {
+    JobFileList* jobFiles = nullptr;
+    SummaryList* summary = nullptr;
+    int* progress = nullptr;  // 0 to 100
+};
+
+// Sends the jobs of one print run through one raw channel. For every job it writes the work
+// files, waits while the spooler's queue is full, sends the job, pauses 5 ms, marks it off
+// (unselects its file, drops its summary line, moves the progress bar) and asks for a change of
+// label stock where the job says so. It stops at a refusal, telling the operator which file (and
+// record), printer and reason; and, when the operator asks, after the job being sent.
+class PrintSession {
+  public:
+    PrintSession(TRAWPrinter& channel, Operator& op, RunMarks marks = {});
+
+    // Sends every job of `source`. Throws RunTimeError (from the source or from writing a work
+    // file) with the jobs sent before it left sent.
+    RunOutcome run(LabelJobSource& source);
+
+    std::size_t jobsSent() const { return jobsSent_; }
+    std::size_t filesSent() const { return filesSent_; }
+
+  private:
+    enum class SendResult { Sent, Refused, Stopped };
+    SendResult send(const LabelJob& job);
+    bool openWaitingForRoom();
+    // Pauses, keeping the operator's window alive; false when the operator asked to stop.
+    bool pause(int milliseconds);
+    void markSent(const LabelJob& job, std::size_t filesAtStart);
+    void reportRefusal(const LabelJob& job, const std::string& reason);
+    void reportStop(std::size_t filesLeft);
+
+    TRAWPrinter& channel_;
+    Operator& op_;
+    RunMarks marks_;
+    std::size_t jobsSent_ = 0;
+    std::size_t filesSent_ = 0;
+    bool stoppedWhileWaiting_ = false;
+};
+
+}  // namespace zorvik

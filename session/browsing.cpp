@@ -1,0 +1,94 @@
+#include "session/browsing.h"
+
+#include "jobs/drive_change.h"
+#include "jobs/file_mask.h"
+#include "jobs/folder_browser.h"
+#include "platform/volumes.h"
+
+namespace zorvik {
+namespace fs = std::filesystem;
+
+namespace {
+
+void returnToStandardMode(MainState& state) {
+    state.mode = BrowsingMode::Standard;
+    state.orders.enabled = true;
+    DistributionView& view = state.distribution;
+    view.fileListEnabled = true;
+    view.styleLabelVisible = false;
+    view.byStoreChecked = false;
+    view.byStoreVisible = false;
+    view.byStyleChecked = false;
+    view.byStyleVisible = false;
+}
+
+void enterDistributionView(MainState& state) {
+    state.mode = BrowsingMode::Distribution;
+    state.orders.enabled = false;
+    state.distribution.styleLabelText = "ESTILO:";
+    state.distribution.styleLabelVisible = true;
+    state.summary.clear();
+    state.control.widgetsVisible = true;
+}
+
+}  // namespace
+
+bool openFolder(MainState& state, const fs::path& folder) {
+    if (!enterFolder(state.folder, folder))
+        return false;
+    state.summary.clear();
+    state.control.header.clear();
+    state.control.lines.clear();
+    state.control.widgetsVisible = false;
+    state.control.printProgress = 0;
+    state.printProgress = 0;
+    pointFileList(state.distribution.files, state.folder.current, kJobFileMask);
+    returnToStandardMode(state);
+    return true;
+}
+
+void refreshSummary(MainState& state) {
+    refreshControlFileList(state.folder);
+    buildSummary(state.summary, state.folder);
+    if (state.folder.jobFiles.anySelected()) {
+        readControlFile(state.control, state.folder);
+        if (state.control.header.supplier == kDistributionSupplier) {
+            enterDistributionView(state);
+            return;
+        }
+    } else {
+        state.control.header.clear();
+        state.control.widgetsVisible = false;
+    }
+    state.control.printProgress = 0;
+    state.printProgress = 0;
+}
+
+void resetPurchaseOrderView(MainState& state) {
+    if (!state.folder.jobFiles.names.empty())
+        return;
+    if (state.mode == BrowsingMode::PurchaseOrder)
+        state.mode = BrowsingMode::Standard;
+    state.orders.checked = false;
+    state.distribution.styleLabelVisible = false;
+}
+
+bool changeDrive(MainState& state, const fs::path& volume,
+                 const std::vector<fs::path>& mountPoints) {
+    if (volume.empty() || !platform::isVolumeReady(volume))
+        return false;
+    fs::path currentVolume = volumeOf(state.folder.current, mountPoints);
+    if (currentVolume == volume)
+        return false;
+    fs::path left = state.folder.current;
+    auto& remembered = state.folder.volumeFolders;
+    auto found = remembered.find(volume);
+    bool moved = found != remembered.end() && openFolder(state, found->second);
+    if (!moved)
+        moved = openFolder(state, volume);
+    if (moved && !currentVolume.empty())
+        remembered[currentVolume] = left;
+    return moved;
+}
+
+}  // namespace zorvik

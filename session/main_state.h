@@ -1,0 +1,34 @@
+#pragma once
+
+#include "distribution/distribution_view.h"
+#include "jobs/control_file.h"
+#include "jobs/folder_files.h"
+#include "jobs/summary_list.h"
+#include "print/print_options.h"
+#include "print/printer_selection.h"
+
+namespace zorvik {
+
+enum class BrowsingMode { Standard, PurchaseOrder, Distribution };
+
+// The purchase-order box of the file pane.
+struct PurchaseOrderView {
+    bool checked = false;  // "Mostrar por Orden de Compra"
+    bool enabled = true;
+};
+
+// Everything that the main window holds for a run of the program, visible or not, in pieces
+// owned by the modules that change them. Handlers change it; the window only mirrors it.
+struct MainState {
+    FolderFiles folder;
+    SummaryList summary;
+    ControlFileView control;
+    BrowsingMode mode = BrowsingMode::Standard;
+    PurchaseOrderView orders;
+    DistributionView distribution;
+    PrintOptions options;
+    PrinterSelection printers;
+    int printProgress = 0;  // the progress bar by "Imprimir"
+};
+
+}  // namespace zorvik

@@ -1,0 +1,57 @@
+#include "session/print_dispatch.h"
+
+#include "jobs/cp1252.h"
+#include "print/control_file_print.h"
+#include "print/job_queue.h"
+#include "print/standard_run.h"
+
+namespace zorvik {
+
+namespace {
+
+std::string dataFileMessage(const std::string& fileName) {
+    return "El archivo " + textForDisplay(fileName) +
+           " contiene datos por registro y esta versión aún no los imprime. "
+           "Quedan seleccionados ese archivo y los siguientes.";
+}
+
+RunOutcome refuseInThisView(Operator& op) {
+    op.showMessage("Esta vista aún no imprime: vuelva a la lista de archivos para imprimir.",
+                   MessageKind::Information);
+    return RunOutcome::Refused;
+}
+
+RunOutcome standardRun(MainState& state, RawChannels& channels, Operator& op) {
+    StandardRunJobs jobs(state.folder, state.summary, state.control, state.options);
+    PrintSession session(channels.RAWPrinter1, op,
+                         {&state.folder.jobFiles, &state.summary, &state.printProgress});
+    RunOutcome outcome = session.run(jobs);
+    if (outcome == RunOutcome::Completed && jobs.metDataFile()) {
+        op.showMessage(dataFileMessage(state.summary.front().fileName), MessageKind::Information);
+        return RunOutcome::StoppedAtData;
+    }
+    return outcome;
+}
+
+}  // namespace
+
+RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator& op) {
+    if (state.summary.empty() || !printerChosen(state.printers)) {
+        op.showMessage(kNothingToPrint, MessageKind::Information);
+        return RunOutcome::Refused;
+    }
+    if (state.mode == BrowsingMode::Distribution || state.orders.checked)
+        return refuseInThisView(op);
+    return standardRun(state, channels, op);
+}
+
+RunOutcome printControlFile(MainState& state, RawChannels& channels, Operator& op) {
+    JobQueue jobs;
+    jobs.add(controlFileJob(state.control, state.folder));
+    op.stateChanged();
+    PrintSession session(channels.RAWPrinter2, op,
+                         {nullptr, nullptr, &state.control.printProgress});
+    return session.run(jobs);
+}
+
+}  // namespace zorvik

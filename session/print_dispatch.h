@@ -1,0 +1,23 @@
+#pragma once
+
+#include "jobs/operator.h"
+#include "print/print_session.h"
+#include "print/printer_selection.h"
+#include "session/main_state.h"
+
+namespace zorvik {
+
+// The message when "Imprimir" has nothing to print or no printer to print on.
+inline constexpr const char* kNothingToPrint =
+    "No hay Archivos para Impresión o bien no se ha Seleccionado una Impresora";
+
+// "Imprimir": prints what the current view has chosen, one raw job per label, with the print
+// options. Throws RunTimeError when a file cannot be read or a work file cannot be written; the
+// jobs sent before stay sent.
+RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator& op);
+
+// The print icon: sends the folder's control file unchanged through the second channel. Throws
+// RunTimeError like printSelectedFiles.
+RunOutcome printControlFile(MainState& state, RawChannels& channels, Operator& op);
+
+}  // namespace zorvik
