@@ -16,8 +16,7 @@ struct PreparedFile {
     Lines body;  // line 6 to the end, each line led by its two-character line code
 };
 
-// Prepares a job file's lines. Throws as readRecordTable does; a file with fewer than 4 lines
-// throws the list-index error.
+// Prepares a job file's lines. Throws as readRecordTable does.
 PreparedFile prepareFile(const Lines& job);
 
 }  // namespace zorvik

@@ -19,9 +19,9 @@ struct LabelOptions {
 };
 
 // Applies the options to an assembled label, in this order: with "Imprime solo" the exact-line
-// quantity rule, with the quantity of the file's `header` as the old one; with "Cambia Sensor"
-// the swap of lines that are exactly a sensor command; then the "@" blank-line marker, which the
-// selected-files pass leaves for a MONARCH printer.
+// quantity rule, the old quantity taken from `header` (the file's lines 1 to 3); with "Cambia
+// Sensor" the swap of lines that are exactly a sensor command; then the "@" blank-line marker,
+// which the selected-files pass leaves for a MONARCH printer.
 void applyLabelOptions(Lines& label, const Lines& header, const LabelOptions& options,
                        PrintPass pass);
 

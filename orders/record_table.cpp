@@ -24,6 +24,13 @@ std::string quotientText(std::size_t dividend, std::size_t divisor) {
     return std::string(text, written.ptr);
 }
 
+// Field codes without a line of values mean a file cut short: the list-index error stops the
+// run rather than print the file's labels without their data.
+void requireValuesLine(const Lines& job) {
+    if (!lineAt(job, kFieldCodesLine).empty())
+        lineAt(job, kValuesLine);
+}
+
 }  // namespace
 
 std::vector<std::string> splitAtCommas(const std::string& line) {
@@ -43,6 +50,7 @@ const std::string& RecordTable::value(std::size_t field, std::size_t record) con
 }
 
 RecordTable readRecordTable(const Lines& job) {
+    requireValuesLine(job);
     if (!isDataFile(job))
         return {};
     std::size_t fieldCount = static_cast<std::size_t>(CountCommas(job, kFieldCodesLine)) + 1;

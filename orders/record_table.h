@@ -26,7 +26,7 @@ struct RecordTable {
 // any number of them; any other job file has one record and no field codes. Values that do not
 // fill whole records throw the conversion error naming the quotient of values by fields, as a
 // decimal number ("'1.5' is not a valid integer value" for 3 values of 2 fields). A file with
-// fewer than 4 lines throws the list-index error.
+// fewer than 4 lines, or with field codes and no line 5, throws the list-index error.
 RecordTable readRecordTable(const Lines& job);
 
 }  // namespace zorvik

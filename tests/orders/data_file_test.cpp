@@ -14,7 +14,7 @@ TEST(PrepareFileTest, SplitsTheFileIntoTypeHeaderRecordsAndBody) {
     EXPECT_EQ(file.records.recordCount, 2u);
     EXPECT_EQ(file.body, (Lines{"00a", "F1b"}));
 
-    EXPECT_EQ(prepareFile({"", "1", "S", "^XA"}).labelType, "");
+    EXPECT_EQ(prepareFile({"", "1", "S", "", ""}).labelType, "");
     EXPECT_TRUE(prepareFile({"A", "1", "S", "", ""}).body.empty());
     EXPECT_THROW(prepareFile({"A", "1", "S"}), RunTimeError);
 }

@@ -72,12 +72,25 @@ TEST(RecordTableTest, AFileWithoutDataHasOneRecordAndNoFields) {
     const Lines cases[] = {
         {"A", "1", "S", "", "a,b,c"},
         {"A", "1", "S", "F1,F2", ""},
-        {"A", "1", "S", "^XA^FDone line^FS^XZ"},
+        {"A", "1", "S", "", "", "00body"},
     };
     for (const Lines& job : cases) {
         RecordTable table = readRecordTable(job);
         EXPECT_TRUE(table.fieldCodes.empty()) << job[3];
         EXPECT_EQ(table.recordCount, 1u) << job[3];
+    }
+}
+
+TEST(RecordTableTest, AFileCutShortRaisesTheListIndexError) {
+    const Lines cases[] = {{"A", "1", "S"}, {"A", "1", "S", "F1,F2"}};
+    for (const Lines& job : cases) {
+        try {
+            readRecordTable(job);
+            ADD_FAILURE() << job.size();
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.what(),
+                      "List index out of bounds (" + std::to_string(job.size()) + ")");
+        }
     }
 }
 
