@@ -4,18 +4,13 @@
 #include "jobs/control_file.h"
 #include "jobs/folder_files.h"
 #include "jobs/summary_list.h"
+#include "orders/purchase_order_state.h"
 #include "print/print_options.h"
 #include "print/printer_selection.h"
 
 namespace zorvik {
 
 enum class BrowsingMode { Standard, PurchaseOrder, Distribution };
-
-// The purchase-order box of the file pane.
-struct PurchaseOrderView {
-    bool checked = false;  // "Mostrar por Orden de Compra"
-    bool enabled = true;
-};
 
 // Everything that the main window holds for a run of the program, visible or not, in pieces
 // owned by the modules that change them. Handlers change it; the window only mirrors it.
@@ -24,7 +19,7 @@ struct MainState {
     SummaryList summary;
     ControlFileView control;
     BrowsingMode mode = BrowsingMode::Standard;
-    PurchaseOrderView orders;
+    PurchaseOrderState orders;
     DistributionView distribution;
     PrintOptions options;
     PrinterSelection printers;

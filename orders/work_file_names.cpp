@@ -1,0 +1,27 @@
+#include "orders/work_file_names.h"
+
+namespace zorvik {
+
+namespace {
+constexpr std::string_view kPurchaseOrderWorkFilePrefix = "C:\\OC_";
+constexpr std::string_view kSelectedFilesWorkFilePrefix = "C:\\LISTBOX12_";
+constexpr std::string_view kWorkFileExtension = ".txt";
+constexpr std::size_t kSerialPortRecord = 1;
+}  // namespace
+
+std::string labelWorkFile(PrintPass pass, std::size_t record) {
+    std::string_view prefix = pass == PrintPass::PurchaseOrder ? kPurchaseOrderWorkFilePrefix
+                                                               : kSelectedFilesWorkFilePrefix;
+    return std::string(prefix) + std::to_string(record) + std::string(kWorkFileExtension);
+}
+
+bool goesToSerialPort(PrintPass pass, PrinterLanguage language, std::size_t record) {
+    return pass == PrintPass::SelectedFiles && language == PrinterLanguage::Monarch &&
+           record == kSerialPortRecord;
+}
+
+Lines serialPortBatchLines() {
+    return {std::string(kSerialPortCopyLine)};
+}
+
+}  // namespace zorvik
