@@ -10,16 +10,17 @@
 
 namespace zorvik::testing {
 
-// Runs `action` and answers every modal window that it opens: a message box with its OK
-// button, any other dialog by closing it. Returns what each one showed (a message box's text,
-// else the window's title), in order.
+// Runs `action` and answers every modal window that it opens: a message box with its OK button
+// (a question with `answer`), any other dialog by closing it. Returns what each one showed (a
+// message box's text, else the window's title), in order.
 // `onModal` runs as each one appears, before it is answered.
 inline QStringList answerModals(const std::function<void()>& action,
-                                const std::function<void()>& onModal = {}) {
+                                const std::function<void()>& onModal = {},
+                                QMessageBox::StandardButton answer = QMessageBox::Yes) {
     QStringList seen;
     QTimer answerer;
     answerer.setInterval(10);
-    QObject::connect(&answerer, &QTimer::timeout, [&seen, &onModal] {
+    QObject::connect(&answerer, &QTimer::timeout, [&seen, &onModal, answer] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr)
             return;
@@ -27,7 +28,8 @@ inline QStringList answerModals(const std::function<void()>& action,
             onModal();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen << box->text();
-            box->button(QMessageBox::Ok)->click();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            (ok != nullptr ? ok : box->button(answer))->click();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             seen << dialog->windowTitle();
             dialog->reject();

@@ -1,10 +1,12 @@
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QtTest>
-#include <ctime>
 
+#include "app/window/about_window.h"
 #include "app/window/batch_window.h"
 #include "app/window/splash_window.h"
 
+using zorvik::window::TForm2;
 using zorvik::window::TForm3;
 using zorvik::window::TForm4;
 
@@ -15,6 +17,7 @@ class SmallWindowsTest : public QObject {
     void delayWaitsHandlingEventsWithoutSpinning();
     void delayOfZeroHandlesPendingEventsOnce();
     void splashShowsTheVersionWithoutAFrame();
+    void splashAndAboutWindowsAreWhite();
     void batchWindowCancelClosesIt();
 };
 
@@ -23,13 +26,17 @@ void SmallWindowsTest::delayWaitsHandlingEventsWithoutSpinning() {
     QTimer::singleShot(20, [&handled] { handled = true; });
     QElapsedTimer clock;
     clock.start();
-    std::clock_t cpuBefore = std::clock();
+    // A polling loop wakes the event dispatcher thousands of times; a wait that sleeps until
+    // its timer fires, a handful.
+    int wakeUps = 0;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    auto counting =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&wakeUps] { ++wakeUps; });
     TForm4::Delay(300);
-    double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    QObject::disconnect(counting);
     QVERIFY(clock.elapsed() >= 300);
     QVERIFY(handled);
-    // A polling loop would keep a core busy for the whole wait.
-    QVERIFY2(cpuSeconds < 0.15, qPrintable(QString("used %1 s of processor").arg(cpuSeconds)));
+    QVERIFY2(wakeUps < 50, qPrintable(QString("woke up %1 times").arg(wakeUps)));
 }
 
 void SmallWindowsTest::delayOfZeroHandlesPendingEventsOnce() {
@@ -38,6 +45,17 @@ void SmallWindowsTest::delayOfZeroHandlesPendingEventsOnce() {
         this, [&handled] { handled = true; }, Qt::QueuedConnection);
     TForm4::Delay(0);
     QVERIFY(handled);
+}
+
+void SmallWindowsTest::splashAndAboutWindowsAreWhite() {
+    TForm4 splash;
+    TForm2 about;
+    for (QWidget* window : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(&about)}) {
+        QImage picture = window->grab().toImage();
+        // The margin around the pictures shows the window's own background.
+        QCOMPARE(picture.pixelColor(1, 1), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() - 2), QColor(Qt::white));
+    }
 }
 
 void SmallWindowsTest::splashShowsTheVersionWithoutAFrame() {

@@ -23,6 +23,10 @@ class WindowPrintTest : public QObject {
     void printsTheSelectionInSummaryOrderWithTheControlsDisabled();
     void printingWithoutAChosenPrinterIsRefused();
     void aPrinterThatStopsShowsInTheStatusBar();
+    void theKeyboardChoosesAPrinterAsTheMouseDoes();
+    void detenerStopsTheRunAfterTheJobBeingSent();
+    void escapeStopsTheRunToo();
+    void closingDuringARunAsksWhetherToStopIt();
 
   private:
     void selectByMouse(const QString& name);
@@ -30,6 +34,7 @@ class WindowPrintTest : public QObject {
 
     std::unique_ptr<zorvik::testing::PrintBed> bed_;
     zorvik::testing::PrintQueue* queue_ = nullptr;
+    zorvik::testing::PrintQueue* second_ = nullptr;
     std::unique_ptr<zorvik::testing::TempFolder> jobs_;
     std::unique_ptr<zorvik::testing::TempFolder> driveC_;
     std::unique_ptr<TForm1> window_;
@@ -39,6 +44,7 @@ void WindowPrintTest::initTestCase() {
     try {
         bed_ = std::make_unique<zorvik::testing::PrintBed>();
         queue_ = &bed_->addQueue("zorvik_label");
+        second_ = &bed_->addQueue("zorvik_second");
         bed_->useAsServer();
     } catch (const std::exception& error) {
         QFAIL(error.what());
@@ -135,6 +141,102 @@ void WindowPrintTest::aPrinterThatStopsShowsInTheStatusBar() {
              qPrintable(window_->statusPanels[0]->text()));
     bed_->enable("zorvik_label");
     QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanels[0]->text(), QString(" Lista"), 10000);
+}
+
+void WindowPrintTest::theKeyboardChoosesAPrinterAsTheMouseDoes() {
+    choosePrinterByMouse("zorvik_label");
+    window_->ListBox4->setFocus();
+    QTest::keyClick(window_->ListBox4, Qt::Key_End);
+    QCOMPARE(window_->Label27->text(), QString("zorvik_second"));
+    selectByMouse("one.001");
+    std::size_t before = second_->arrivedJobs().size();
+    answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    QCOMPARE(second_->waitForJobs(before + 1).size(), before + 1);
+    QCOMPARE(second_->arrivedJobs().back(), std::string("^XA^FDone^FS^XZ\r\n\f"));
+}
+
+void WindowPrintTest::detenerStopsTheRunAfterTheJobBeingSent() {
+    for (const char* name : {"one.001", "two.002", "three.003"})
+        selectByMouse(name);
+    choosePrinterByMouse("zorvik_label");
+    std::size_t before = queue_->arrivedJobs().size();
+    // The label-change question comes after the first file; "Detener" is pressed meanwhile.
+    QStringList messages =
+        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
+                     [this] { window_->Button1->click(); });
+    QCOMPARE(messages,
+             (QStringList{QString::fromUtf8("Se Detecta Cambio de Etiqueta a B"),
+                          QString::fromUtf8("Impresión detenida: 1 archivo(s) enviado(s), 2 sin "
+                                            "enviar (siguen seleccionados).")}));
+    QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
+    QCOMPARE(window_->ListBox9->model()->rowCount(), 2);
+    QCOMPARE(window_->FileListBox1->selectionModel()->selectedRows().size(), 2);
+    QCOMPARE(window_->Button1->text(), QString("Imprimir"));
+
+    // "Imprimir" again sends exactly what was left.
+    answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    std::vector<std::string> arrived = queue_->waitForJobs(before + 3);
+    QCOMPARE(std::vector<std::string>(arrived.begin() + static_cast<long>(before), arrived.end()),
+             (std::vector<std::string>{"^XA^FDtwo^FS^XZ\r\n\f", "^XA^FDone^FS^XZ\r\n\f",
+                                       "^XA^FDthree^FS^XZ\r\n\f"}));
+}
+
+void WindowPrintTest::escapeStopsTheRunToo() {
+    jobs_->write("three.003", "A\r\n1\r\nSKU\r\n\r\n^XA^FDthree^FS^XZ\r\n");
+    window_->DirectoryListBox1Change(jobs_->path());
+    selectByMouse("two.002");
+    selectByMouse("three.003");
+    choosePrinterByMouse("zorvik_label");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    std::size_t before = queue_->arrivedJobs().size();
+    // Esc arrives with the first events that the run handles, after its first job.
+    QTimer::singleShot(0, window_.get(),
+                       [this] { QTest::keyClick(window_.get(), Qt::Key_Escape); });
+    QStringList messages =
+        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    QCOMPARE(messages, QStringList{QString::fromUtf8("Impresión detenida: 1 archivo(s) "
+                                                     "enviado(s), 1 sin enviar (siguen "
+                                                     "seleccionados).")});
+    QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
+    QCOMPARE(window_->ListBox9->model()->rowCount(), 1);
+}
+
+void WindowPrintTest::closingDuringARunAsksWhetherToStopIt() {
+    // The window is closed while the run shows the label-change message; the run meets the
+    // close as soon as it handles events again.
+    auto closeOnce = [this](bool& closed) {
+        return [this, &closed] {
+            if (!closed)
+                QTimer::singleShot(0, window_.get(), [this] { window_->close(); });
+            closed = true;
+        };
+    };
+    for (const char* name : {"one.001", "two.002", "three.003"})
+        selectByMouse(name);
+    choosePrinterByMouse("zorvik_label");
+    std::size_t before = queue_->arrivedJobs().size();
+    bool closed = false;
+    QStringList messages =
+        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
+                     closeOnce(closed), QMessageBox::No);
+    QCOMPARE(messages.size(), 2);  // the label change, then the question
+    QVERIFY(messages[1].contains(QString::fromUtf8("¿Detenerla")));
+    QVERIFY(window_->isVisible());  // "No": the run went on to its end
+    QCOMPARE(queue_->waitForJobs(before + 3).size(), before + 3);
+
+    for (const char* name : {"one.001", "two.002", "three.003"})
+        selectByMouse(name);
+    closed = false;
+    messages = answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
+                            closeOnce(closed));
+    QVERIFY(messages.last().startsWith(QString::fromUtf8("Impresión detenida:")));
+    QVERIFY(!window_->isVisible());  // "Yes": stopped after the job being sent, then closed
+    std::size_t left = window_->state().summary.size();
+    QVERIFY(left > 0);
+    std::size_t sent = 3 - left;
+    QCOMPARE(queue_->waitForJobs(before + 3 + sent).size(), before + 3 + sent);
+    QCOMPARE(window_->state().folder.jobFiles.selectedNames().size(), left);
 }
 
 QTEST_MAIN(WindowPrintTest)

@@ -49,6 +49,39 @@ check "print-control: exit" 0 "$rc"
 wait_for $((before + 2))
 check "print-control: bytes" "$(printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n^PQ\r\n\f')" "$(last_job)"
 
+"$zorvik" print-control --printer no-such-queue "$dir/jobs" 2>/dev/null; rc=$?
+check "unknown printer, print-control: the same code as print" 2 "$rc"
+
+# A folder without a control file prints with "Imprime Todo", as the window does.
+mkdir "$dir/nocontrol"
+cp "$dir/jobs/one.001" "$dir/nocontrol/"
+before=$(arrived)
+"$zorvik" print --printer "$queue" "$dir/nocontrol" 2>"$dir/err" </dev/null; rc=$?
+check "no control file: exit" 0 "$rc"
+check "no control file: says so" "List index out of bounds (0)" "$(head -n 1 "$dir/err")"
+wait_for $((before + 1))
+check "no control file: bytes" "$(printf '^XA\r\n^PQ1\r\n^XZ\r\n\f')" "$(last_job)"
+
+# Ctrl-C stops a run after the job being sent: what it says was sent is what arrives.
+mkdir "$dir/many"
+cp "$dir/jobs/a.lsf" "$dir/many/"
+for i in $(seq -w 1 800); do printf 'A\r\n1\r\nS\r\n\r\nL%s\r\n' "$i" >"$dir/many/l$i.001"; done
+before=$(arrived)
+"$zorvik" print --printer "$queue" "$dir/many" 2>"$dir/err" </dev/null &
+pid=$!
+wait_for $((before + 1))
+kill -INT "$pid"
+wait "$pid"; rc=$?
+check "stopped: exit" 130 "$rc"
+stopped=$(grep -o 'detenida: [0-9]* archivo(s) enviado(s), [0-9]* sin enviar' "$dir/err")
+sent=$(sed 's/detenida: \([0-9]*\).*/\1/' <<<"$stopped")
+left=$(sed 's/.*, \([0-9]*\) sin.*/\1/' <<<"$stopped")
+check "stopped: sent and left add up" 800 "$((sent + left))"
+[ "$left" -gt 0 ] || { echo "FAIL stopped: the run ended before the signal"; fail=1; }
+wait_for $((before + sent))
+for _ in $(seq 100); do [ -z "$(lpstat -o "$queue")" ] && break; sleep 0.05; done
+check "stopped: exactly the jobs said to be sent arrived" "$((before + sent))" "$(arrived)"
+
 rm "$dir/jobs/two.001"
 printf 'A\r\n' >"$dir/jobs/two.001"
 "$zorvik" print --printer "$queue" "$dir/jobs" 2>"$dir/err" </dev/null; rc=$?

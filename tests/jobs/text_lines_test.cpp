@@ -1,7 +1,9 @@
 #include "jobs/text_lines.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "jobs/run_time_error.h"
 #include "tests/support/temp_folder.h"
@@ -77,6 +79,27 @@ TEST(ReadLinesTest, UnreadableFileRaisesCannotOpen) {
     EXPECT_THROW(readFirstLines(folder.path(), 3), RunTimeError);  // a folder
 }
 
+// Limits the size of the files that this process writes while it lives; writing past it fails
+// (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedSignal_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*savedSignal_)(int) = nullptr;
+};
+
 TEST(WriteLinesTest, ReplacesTheFileWholeAndKeepsTheOldOneOnFailure) {
     testing::TempFolder folder;
     auto file = folder.path() / "deep" / "LIST.txt";
@@ -87,12 +110,14 @@ TEST(WriteLinesTest, ReplacesTheFileWholeAndKeepsTheOldOneOnFailure) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "deep"), {}), 1);
 
     writeLines(file, {"good"});
-    ::chmod((folder.path() / "deep").c_str(), 0500);
-    if (::geteuid() != 0) {  // root writes anywhere
-        EXPECT_THROW(writeLines(file, {"bad"}), RunTimeError);
-        EXPECT_EQ(folder.read("deep/LIST.txt"), "good\r\n");
+    {
+        // A write that fails half-way, also for root: the process may not grow a file past 8
+        // bytes.
+        FileSizeLimit limit(8);
+        EXPECT_THROW(writeLines(file, {"longer than eight bytes"}), RunTimeError);
     }
-    ::chmod((folder.path() / "deep").c_str(), 0700);
+    EXPECT_EQ(folder.read("deep/LIST.txt"), "good\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "deep"), {}), 1);
     folder.write("blocker", "file, not a folder");
     EXPECT_THROW(writeLines(folder.path() / "blocker" / "LIST.txt", {"x"}), RunTimeError);
 }

@@ -4,6 +4,10 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
 #include <thread>
 
 #include "tests/support/print_bed.h"
@@ -82,14 +86,73 @@ bool printOneJob(Spooler& spooler, const std::string& queue, const std::string& 
            printer->endDocument() && printer->close();
 }
 
+// Whether any TCP connection on this machine to `port` is still established (read from the
+// kernel's connection tables, in which ports are hexadecimal).
+bool connectionOpenTo(int port) {
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, "%04X", port);
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);  // the heading
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            bool toPort = remote.size() > 4 && remote.substr(remote.size() - 4) == wanted;
+            if (toPort && state == "01")  // established
+                return true;
+        }
+    }
+    return false;
+}
+
+bool waitUntilNoConnectionIsOpenTo(int port, std::chrono::seconds bound) {
+    auto giveUpAt = std::chrono::steady_clock::now() + bound;
+    while (connectionOpenTo(port)) {
+        if (std::chrono::steady_clock::now() > giveUpAt)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// How many requests of `operation` the server has logged so far.
+std::size_t loggedRequests(const PrintBed& bed, const std::string& operation) {
+    std::ifstream log(bed.folder() / "log" / "access_log");
+    std::size_t count = 0;
+    for (std::string line; std::getline(log, line);)
+        count += line.find(" " + operation + " ") != std::string::npos;
+    return count;
+}
+
+TEST(CupsSpoolerTest, AfterARefusedJobTheQueueIsLookedUpAgainOnceNotForEveryJob) {
+    PrintBed bed({"AccessLogLevel all"});
+    bed.addQueue("labels");
+    bed.useAsServer();
+    auto spooler = makeCupsSpooler();
+    auto lookupsForThreeJobs = [&] {
+        std::size_t before = loggedRequests(bed, "Get-Printer-Attributes");
+        for (const char* text : {"ONE", "TWO", "THREE"})
+            EXPECT_TRUE(printOneJob(*spooler, "labels", text));
+        return loggedRequests(bed, "Get-Printer-Attributes") - before;
+    };
+    ASSERT_TRUE(printOneJob(*spooler, "labels", "FIRST"));
+    std::size_t steady = lookupsForThreeJobs();
+    bed.reject("labels");
+    EXPECT_FALSE(printOneJob(*spooler, "labels", "REFUSED"));
+    bed.accept("labels");
+    EXPECT_EQ(lookupsForThreeJobs(), steady + 1);  // one lookup after the refusal, then none
+}
+
 TEST(CupsSpoolerTest, NextJobAfterTheServerDroppedIdleConnectionsStillPrints) {
     PrintBed bed({"Timeout 1"});
     auto& labels = bed.addQueue("labels");
     bed.useAsServer();
     auto spooler = makeCupsSpooler();
     ASSERT_TRUE(printOneJob(*spooler, "labels", "FIRST"));
-    std::this_thread::sleep_for(
-        std::chrono::milliseconds(2500));  // the server closes connections idle for 1 s
+    // The server closes connections idle for 1 s: wait until it has closed ours.
+    ASSERT_TRUE(waitUntilNoConnectionIsOpenTo(bed.port(), std::chrono::seconds(30)));
     ASSERT_TRUE(printOneJob(*spooler, "labels", "SECOND"));
     EXPECT_EQ(labels.waitForJobs(2), (std::vector<std::string>{"FIRST", "SECOND"}));
 }

@@ -3,6 +3,8 @@
 #
 #   printbed_start [QUEUE...]   starts the server with QUEUEs (default: zorvik_label zorvik_label2);
 #                               the first one is the server's default destination
+#   printbed_drain [SECONDS]    waits until the server holds no unfinished job (default at most
+#                               60 s); fails when some are left
 #   printbed_stop               stops everything by PID and removes the folder
 #
 # printbed_start exports:
@@ -150,6 +152,15 @@ printbed_start() {
   fi
   printbed__say "cupsd on $CUPS_SERVER, queues: ${queues[*]} (default ${queues[0]})," \
     "jobs in ${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}"
+}
+
+printbed_drain() {
+  local bound=${1:-60} waited=0
+  while [ -n "$(lpstat -o 2>/dev/null)" ]; do
+    [ "$waited" -ge $((bound * 10)) ] && return 1
+    sleep 0.1
+    waited=$((waited + 1))
+  done
 }
 
 printbed_stop() {

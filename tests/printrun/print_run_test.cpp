@@ -1,8 +1,6 @@
 // "Imprimir" end to end: job folders printed through a real cupsd to an emulated label printer.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "jobs/run_time_error.h"
 #include "tests/printrun/print_run_fixture.h"
 
@@ -158,6 +156,39 @@ TEST_F(PrintRunTest, LongFileNamesAreOpenedByTheirRealName) {
     EXPECT_EQ(arrived(1), std::vector<std::string>{kEsc + "Q4\r\n\f"});
 }
 
+TEST_F(PrintRunTest, Utf8FileNamesKeepTheirLettersInTitlesAndMessages) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("ni\xc3\xb1o.001",
+                    "A\r\n1\r\nPI\xd1"
+                    "A\r\n\r\nX\r\n");  // name UTF-8, text not
+    run->select();
+    ASSERT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(1).size(), 1u);
+    EXPECT_EQ(bed->jobs().back().name, "Archivo Seleccionado A   ,  niño.001  ,  1  ,  PIÑA");
+
+    run->select();  // again
+    bed->reject("labels");
+    EXPECT_EQ(run->print(), RunOutcome::PrinterRefused);
+    bed->accept("labels");
+    ASSERT_EQ(run->op.messages.size(), 1u);
+    EXPECT_NE(run->op.messages[0].find("niño.001"), std::string::npos) << run->op.messages[0];
+}
+
+TEST_F(PrintRunTest, StopsAfterTheJobBeingSentWhenTheOperatorAsks) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    for (const char* name : {"a.001", "b.001", "c.001"})
+        run->jobs.write(name, std::string("A\r\n1\r\nS\r\n\r\n") + name + "\r\n");
+    run->select();
+    run->op.stopAfterRedraws = 1;  // asked while the first job was being sent
+    EXPECT_EQ(run->print(), RunOutcome::Stopped);
+    EXPECT_EQ(arrived(1), std::vector<std::string>{"a.001\r\n\f"});
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.001", "c.001"}));
+    EXPECT_EQ(run->state.summary.size(), 2u);
+    EXPECT_EQ(run->op.messages,
+              std::vector<std::string>{"Impresión detenida: 1 archivo(s) enviado(s), "
+                                       "2 sin enviar (siguen seleccionados)."});
+}
+
 TEST_F(PrintRunTest, UnreadableFileStopsTheRunAndKeepsTheRestSelected) {
     run->jobs.write("folder.lsf", controlFile("ZEBRA"));
     for (const char* name : {"a.001", "b.001", "c.001"}) {
@@ -255,18 +286,33 @@ TEST(FullQueueTest, EveryFileArrivesOnceAndInOrderWhenTheQueueFillsUp) {
         expected.push_back(std::string(name) + "\r\n\f");
     }
     run.select();
-    // A stopped queue holds its jobs, so the server is full after 20; the printer comes back a
-    // moment later and the run must go on by itself.
+    // A stopped queue holds its jobs, so the server is full after 20; once the run says that it
+    // waits, the printer comes back and the run must go on by itself.
     bed.disable("labels");
-    std::thread restart([&bed] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        bed.enable("labels");
-    });
+    run.op.onStatus = [&bed] { bed.enable("labels"); };
     RunOutcome outcome = run.print();
-    restart.join();
     ASSERT_EQ(outcome, RunOutcome::Completed) << ::testing::PrintToString(run.op.messages);
     EXPECT_EQ(labels.waitForJobs(200, std::chrono::seconds(90)), expected);
     EXPECT_FALSE(run.op.statuses.empty()) << "the queue never filled up";
+}
+
+TEST(FullQueueTest, TheWaitForRoomCanBeStopped) {
+    PrintBed bed({"MaxJobs 2"});
+    PrintQueue& labels = bed.addQueue("labels");
+    PrintRunFixture run(bed, "labels");
+    run.jobs.write("folder.lsf", controlFile("ZEBRA"));
+    for (const char* name : {"a.001", "b.001", "c.001", "d.001"})
+        run.jobs.write(name, std::string("A\r\n1\r\nS\r\n\r\n") + name + "\r\n");
+    run.select();
+    bed.disable("labels");  // holds two jobs, then the server is full
+    run.op.onStatus = [&run] { run.op.stopAfterRedraws = run.op.redraws + 1; };
+    EXPECT_EQ(run.print(), RunOutcome::Stopped);
+    EXPECT_EQ(run.op.messages.back(),
+              "Impresión detenida: 2 archivo(s) enviado(s), 2 sin enviar (siguen seleccionados).");
+    EXPECT_EQ(run.state.summary.size(), 2u);
+    bed.enable("labels");
+    EXPECT_EQ(labels.waitForJobs(2), (std::vector<std::string>{"a.001\r\n\f", "b.001\r\n\f"}));
+    EXPECT_EQ(bed.jobs("labels").size(), 2u);  // nothing of the stopped job stays at the server
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,26 @@ class RecordingOperator : public Operator {
     void showMessage(std::string_view text, MessageKind) override { messages.emplace_back(text); }
     void waitForLabelChange(std::string_view text) override { labelChanges.emplace_back(text); }
     void showStatus(std::string_view text) override {
-        if (!text.empty())
-            statuses.emplace_back(text);
+        if (text.empty())
+            return;
+        statuses.emplace_back(text);
+        if (onStatus)
+            onStatus();
     }
-    void stateChanged() override { ++redraws; }
+    void stateChanged() override {
+        ++redraws;
+        if (onRedraw)
+            onRedraw();
+    }
+    bool stopRequested() override { return stopAfterRedraws > 0 && redraws >= stopAfterRedraws; }
 
     std::vector<std::string> messages;
     std::vector<std::string> labelChanges;
     std::vector<std::string> statuses;
     int redraws = 0;
+    int stopAfterRedraws = 0;  // asks to stop once the state was redrawn that often; 0: never
+    std::function<void()> onStatus;
+    std::function<void()> onRedraw;
 };
 
 }  // namespace zorvik::testing

@@ -10,7 +10,7 @@ namespace zorvik::testing {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zorvik-test-XXXXXX");
         path_ = ::mkdtemp(pattern.data());
@@ -37,7 +37,7 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
