@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "jobs/line_commands.h"
 
@@ -20,12 +19,6 @@ bool isFixedCode(std::string_view code) {
     return std::find(kFixedCodes.begin(), kFixedCodes.end(), code) != kFixedCodes.end();
 }
 
-std::string withValue(const std::string& rest, const std::string& value) {
-    if (!rest.empty() && rest.back() == kQuotationMark)
-        return rest.substr(0, rest.size() - 1) + value + kQuotationMark;
-    return rest + value;
-}
-
 // Adds one line per field code equal to `code`; returns whether any matched.
 bool addFieldLines(Lines& label, std::string_view code, const std::string& rest,
                    const RecordTable& records, std::size_t record) {
@@ -33,40 +26,59 @@ bool addFieldLines(Lines& label, std::string_view code, const std::string& rest,
     for (std::size_t field = 1; field <= records.fieldCodes.size(); ++field) {
         if (records.fieldCodes[field - 1] != code)
             continue;
-        label.push_back(withValue(rest, records.value(field, record)));
+        label.push_back(withFieldValue(rest, records.value(field, record)));
         matched = true;
     }
     return matched;
 }
 
-void addBodyLine(Lines& label, const std::string& line, const RecordTable& records,
-                 std::size_t record, PrintPass pass) {
+void addBodyLine(Lines& label, const std::string& line, const FieldLines& fieldLines,
+                 BodyLineRules rules) {
     std::string_view code = std::string_view(line).substr(0, kCodeLength);
     std::string rest = line.size() > kCodeLength ? line.substr(kCodeLength) : std::string();
     if (code == kRestOnlyCode) {
         label.push_back(rest);
         return;
     }
-    if (addFieldLines(label, code, rest, records, record))
+    if (fieldLines(code, rest, label))
         return;
-    if (isFixedCode(code)) {
+    if (rules.fixedCodes && isFixedCode(code)) {
         label.push_back(rest);
         return;
     }
     if (line == kBlankLineMarker)
         return;
-    if (!line.empty() || pass == PrintPass::PurchaseOrder)
+    if (!line.empty() || rules.keepsEmptyLines)
         label.push_back(line);
 }
 
 }  // namespace
 
-Lines assembleLabel(const Lines& body, const RecordTable& records, std::size_t record,
-                    PrintPass pass) {
+std::string withFieldValue(const std::string& rest, const std::string& value) {
+    if (!rest.empty() && rest.back() == kQuotationMark)
+        return rest.substr(0, rest.size() - 1) + value + kQuotationMark;
+    return rest + value;
+}
+
+Lines assembleLabel(const Lines& body, const FieldLines& fieldLines, BodyLineRules rules) {
     Lines label;
     for (const std::string& line : body)
-        addBodyLine(label, line, records, record, pass);
+        addBodyLine(label, line, fieldLines, rules);
     return label;
+}
+
+Lines assembleLabel(const Lines& body, const RecordTable& records, std::size_t record,
+                    BodyLineRules rules) {
+    auto recordValues = [&](std::string_view code, const std::string& rest, Lines& label) {
+        return addFieldLines(label, code, rest, records, record);
+    };
+    return assembleLabel(body, recordValues, rules);
+}
+
+Lines assembleLabel(const Lines& body, const RecordTable& records, std::size_t record,
+                    PrintPass pass) {
+    return assembleLabel(body, records, record,
+                         {.fixedCodes = true, .keepsEmptyLines = pass == PrintPass::PurchaseOrder});
 }
 
 }  // namespace zorvik

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "jobs/text_lines.h"
 #include "orders/record_table.h"
@@ -11,14 +14,37 @@ namespace zorvik {
 // selected in the job-file list.
 enum class PrintPass { PurchaseOrder, SelectedFiles };
 
-// The label of record `record` (from 1), built line by line from the body. For each line, code =
-// its first two characters and rest = what follows them:
+// How a body line that takes no field value becomes label lines.
+struct BodyLineRules {
+    bool fixedCodes = true;       // a line coded "01" to "13" or "99" yields what follows the code
+    bool keepsEmptyLines = true;  // an empty body line yields an empty label line
+};
+
+// Adds to `label` the lines that a body line takes from the fields, given its line code (its
+// first two characters) and the rest of the line; returns whether any field took the line.
+using FieldLines =
+    std::function<bool(std::string_view code, const std::string& rest, Lines& label)>;
+
+// `rest` followed by a field's value, or, when rest ends in a quotation mark, the value put in
+// front of that mark.
+std::string withFieldValue(const std::string& rest, const std::string& value);
+
+// The label built line by line from the body. For each line, code = its first two characters
+// and rest = what follows them:
 // - code "00": rest;
-// - else for every field code equal to code, in field order: rest followed by the field's value,
-//   or, when rest ends in a quotation mark, the value put in front of that mark;
-// - else code "01" to "13" or "99": rest;
+// - else the lines that `fieldLines` adds, when it takes the line;
+// - else, with the fixed codes, code "01" to "13" or "99": rest;
 // - else the line "@": nothing;
-// - else the whole line; an empty line only in the purchase-order pass.
+// - else the whole line; an empty line only when the rules keep empty lines.
+Lines assembleLabel(const Lines& body, const FieldLines& fieldLines, BodyLineRules rules);
+
+// The label of record `record` (from 1): every field code equal to a line's code adds, in field
+// order, rest with the field's value.
+Lines assembleLabel(const Lines& body, const RecordTable& records, std::size_t record,
+                    BodyLineRules rules);
+
+// The same with the rules of a data-file pass: the fixed codes in both, empty lines only in the
+// purchase-order pass.
 Lines assembleLabel(const Lines& body, const RecordTable& records, std::size_t record,
                     PrintPass pass);
 

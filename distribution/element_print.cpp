@@ -1,0 +1,25 @@
+#include "distribution/element_print.h"
+
+#include "distribution/distribution_label.h"
+
+namespace zorvik {
+
+ElementPrintJobs::ElementPrintJobs(FileWalk files, const RecordTable& table, std::size_t element,
+                                   std::string summaryLine, LabelOptions options)
+    : files_(std::move(files)),
+      table_(table),
+      element_(element),
+      title_(distributionJobTitle(summaryLine)),
+      options_(std::move(options)) {}
+
+std::optional<LabelJob> ElementPrintJobs::next() {
+    std::optional<PreparedFile> file = files_.next();
+    if (!file)
+        return std::nullopt;
+    Lines label = assembleLabel(file->body, table_, element_, kStoreLabelRules);
+    applyDistributionOptions(label, file->header, options_);
+    return distributionJob(files_.currentName(), element_, title_, std::move(label),
+                           storeWorkFile(element_));
+}
+
+}  // namespace zorvik

@@ -1,0 +1,42 @@
+#include "distribution/file_loading.h"
+
+#include "distribution/distribution_file.h"
+#include "distribution/element_list.h"
+#include "distribution/file_style.h"
+#include "jobs/job_file.h"
+
+namespace zorvik {
+
+namespace {
+
+void showStyle(DistributionView& view, const FileStyle& style) {
+    view.styleLabelText = style.caption;
+    view.styleLabelVisible = true;
+    view.rememberedStyle = style.style;
+    view.rememberedFdValue = style.fdValue;
+}
+
+void showElements(DistributionView& view, RecordTable table) {
+    view.table = std::move(table);
+    view.elements = elementLines(view.table);
+    view.chosenElement = 1;
+    view.byStoreChecked = false;
+    view.byStoreVisible = true;
+    view.byStyleChecked = false;
+    view.byStyleVisible = true;
+}
+
+}  // namespace
+
+void loadDistributionFile(DistributionView& view, SummaryList& summary, std::size_t index) {
+    const std::string& name = lineAt(view.files.names, index);
+    view.selectOnly(index);
+    view.forgetLoadedFile();
+    summary.clear();
+    Lines job = readLines(view.files.folder / name);
+    summary.insert({buildSummaryLine(job, name), name});
+    showStyle(view, readFileStyle(job));
+    showElements(view, prepareDistributionFile(job).records);
+}
+
+}  // namespace zorvik
