@@ -1,5 +1,6 @@
 #include "session/browsing.h"
 
+#include "distribution/view_states.h"
 #include "jobs/drive_change.h"
 #include "jobs/file_mask.h"
 #include "jobs/folder_browser.h"
@@ -13,20 +14,13 @@ namespace {
 void returnToStandardMode(MainState& state) {
     state.mode = BrowsingMode::Standard;
     state.orders.enabled = true;
-    DistributionView& view = state.distribution;
-    view.fileListEnabled = true;
-    view.styleLabelVisible = false;
-    view.byStoreChecked = false;
-    view.byStoreVisible = false;
-    view.byStyleChecked = false;
-    view.byStyleVisible = false;
+    closeDistributionView(state.distribution);
 }
 
 void enterDistributionView(MainState& state) {
     state.mode = BrowsingMode::Distribution;
     state.orders.enabled = false;
-    state.distribution.styleLabelText = "ESTILO:";
-    state.distribution.styleLabelVisible = true;
+    openDistributionView(state.distribution);
     state.summary.clear();
     state.control.widgetsVisible = true;
 }

@@ -1,5 +1,6 @@
 #include "session/print_dispatch.h"
 
+#include "distribution/distribution_print.h"
 #include "jobs/cp1252.h"
 #include "print/control_file_print.h"
 #include "print/job_queue.h"
@@ -21,6 +22,18 @@ RunOutcome refuseInThisView(Operator& op) {
     return RunOutcome::Refused;
 }
 
+LabelOptions labelOptionsOf(const MainState& state) {
+    const PrintOptions& options = state.options;
+    return {options.printOnly, options.quantityText, options.changeSensor,
+            printerLanguageFromName(state.control.header.printerLanguage)};
+}
+
+RunOutcome distributionRun(MainState& state, RawChannels& channels, Operator& op) {
+    PrintSession session(channels.RAWPrinter1, op, {nullptr, nullptr, &state.printProgress});
+    return printDistribution(state.distribution, state.summary, labelOptionsOf(state), session,
+                             op);
+}
+
 RunOutcome standardRun(MainState& state, RawChannels& channels, Operator& op) {
     StandardRunJobs jobs(state.folder, state.summary, state.control, state.options);
     PrintSession session(channels.RAWPrinter1, op,
@@ -40,7 +53,9 @@ RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator&
         op.showMessage(kNothingToPrint, MessageKind::Information);
         return RunOutcome::Refused;
     }
-    if (state.mode == BrowsingMode::Distribution || state.orders.checked)
+    if (state.mode == BrowsingMode::Distribution)
+        return distributionRun(state, channels, op);
+    if (state.orders.checked)
         return refuseInThisView(op);
     return standardRun(state, channels, op);
 }
