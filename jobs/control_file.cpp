@@ -1,5 +1,8 @@
 #include "jobs/control_file.h"
 
+#include "jobs/cp1252.h"
+#include "jobs/run_time_error.h"
+
 namespace zorvik {
 
 namespace {
@@ -12,7 +15,13 @@ std::string rangeOrWhole(const std::string& line, std::size_t from, std::size_t 
 }  // namespace
 
 std::filesystem::path controlFilePath(const FolderFiles& folder) {
-    return folder.current / lineAt(folder.controlFiles.names, 0);
+    try {
+        return folder.current / lineAt(folder.controlFiles.names, 0);
+    } catch (RunTimeError& error) {
+        error.addContext("La carpeta " + textForDisplay(folder.current.string()) +
+                         " no tiene archivo de control (*.lsf).");
+        throw;
+    }
 }
 
 void fillHeaderPanel(const Lines& controlLines, HeaderPanel& panel, bool wholeLines) {

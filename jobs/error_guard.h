@@ -1,8 +1,10 @@
 #pragma once
 
 #include <exception>
+#include <new>
 
 #include "jobs/operator.h"
+#include "jobs/run_time_error.h"
 
 namespace zorvik {
 
@@ -13,10 +15,14 @@ bool runGuarded(Operator& op, Handler&& handler) {
     try {
         handler();
         return true;
+    } catch (const RunTimeError& error) {
+        op.showError(error.fullText());
+    } catch (const std::bad_alloc&) {
+        op.showError("No hay memoria suficiente para terminar esta operación.");
     } catch (const std::exception& error) {
         op.showError(error.what());
-        return false;
     }
+    return false;
 }
 
 }  // namespace zorvik

@@ -3,6 +3,7 @@
 #include "jobs/file_mask.h"
 #include "jobs/job_file.h"
 #include "jobs/job_folder.h"
+#include "jobs/run_time_error.h"
 #include "platform/files.h"
 
 namespace zorvik {
@@ -52,16 +53,20 @@ void buildSummary(SummaryList& summary, const FolderFiles& files) {
         if (!jobs.selected[i])
             continue;
         const std::string& name = jobs.names[i];
-        Lines head = readFirstLines(files.current / name, kHeaderLines);
-        summary.append({buildSummaryLine(head, name), name});
+        aboutFile(name, [&] {
+            Lines head = readFirstLines(files.current / name, kHeaderLines);
+            summary.append({buildSummaryLine(head, name), name});
+        });
     }
 }
 
 void readControlFile(ControlFileView& control, const FolderFiles& files) {
     control.widgetsVisible = true;
     control.path = controlFilePath(files);
-    control.lines = readLines(control.path);
-    fillHeaderPanel(control.lines, control.header);
+    aboutFile(control.path.filename().string(), [&] {
+        control.lines = readLines(control.path);
+        fillHeaderPanel(control.lines, control.header);
+    });
 }
 
 }  // namespace zorvik

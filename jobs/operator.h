@@ -31,6 +31,14 @@ class Operator {
     // A passing note about what a long handler is waiting for; empty when the wait is over.
     virtual void showStatus(std::string_view text) { (void)text; }
 
+    // The spooler took a job: its file (bytes of its name), the spooler's job number and the
+    // title as the spooler lists it (UTF-8).
+    virtual void jobTaken(std::string_view fileName, int jobId, std::string_view title) {
+        (void)fileName;
+        (void)jobId;
+        (void)title;
+    }
+
     // Whether the operator asked to stop the running print run.
     virtual bool stopRequested() { return false; }
 };

@@ -27,6 +27,7 @@ class CupsPrinterConnection : public PrinterConnection {
     bool close() override;
 
     const SpoolerRefusal& lastRefusal() const override { return refusal_; }
+    int jobId() const override { return jobId_; }
 
   private:
     bool refuse(std::string reason);

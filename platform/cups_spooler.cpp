@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "platform/cups_printer_connection.h"
@@ -74,6 +75,11 @@ class CupsSpooler : public Spooler {
             return result;
         cups_dest_t* dests = nullptr;
         int count = cupsGetDests2(http_.get(), &dests);
+        if (count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+            problem_ = cups::serverUnreachable("");
+            http_.reset();  // the next call connects afresh
+            return result;
+        }
         for (int i = 0; i < count; ++i) {
             // Instances are the user's option sets for a queue, not printers of their own.
             if (dests[i].instance == nullptr)
@@ -100,6 +106,8 @@ class CupsSpooler : public Spooler {
         return name;
     }
 
+    const SpoolerRefusal* serverProblem() const override { return problem_ ? &*problem_ : nullptr; }
+
     std::unique_ptr<PrinterConnection> openPrinter(const std::string& name,
                                                    SpoolerRefusal& refusal) override {
         refusal.clear();
@@ -121,10 +129,16 @@ class CupsSpooler : public Spooler {
 
   private:
     bool ensureConnected(SpoolerRefusal* refusal = nullptr) {
+        problem_.reset();
         if (http_)
             return true;
-        SpoolerRefusal ignored;
-        http_ = cups::connectToServer(refusal != nullptr ? *refusal : ignored);
+        SpoolerRefusal failure;
+        http_ = cups::connectToServer(failure);
+        if (!http_) {
+            problem_ = failure;
+            if (refusal != nullptr)
+                *refusal = failure;
+        }
         return http_ != nullptr;
     }
 
@@ -177,6 +191,7 @@ class CupsSpooler : public Spooler {
     }
 
     Http http_;
+    std::optional<SpoolerRefusal> problem_;
     std::map<std::string, KnownDestination> known_;
     std::shared_ptr<cups::IdleConnections> idle_ = std::make_shared<cups::IdleConnections>();
 };

@@ -10,12 +10,23 @@ Http connectToServer(SpoolerRefusal& refusal) {
     constexpr int kAnyAddressFamily = 0;     // IPv4, IPv6 or a local socket, as the name says
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, kAnyAddressFamily,
                                 cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
-    if (http == nullptr) {
-        refusal.reason = std::string("cannot reach the print server ") + cupsServer() + ":" +
-                         std::to_string(ippPort()) + ": " + std::strerror(errno);
-        refusal.queueFull = false;
-    }
+    if (http == nullptr)
+        refusal = serverUnreachable(std::strerror(errno));
     return Http(http);
+}
+
+std::string serverAddress() {
+    std::string server = cupsServer();
+    return server.empty() || server[0] == '/' ? server : server + ":" + std::to_string(ippPort());
+}
+
+SpoolerRefusal serverUnreachable(const std::string& cause) {
+    SpoolerRefusal refusal;
+    refusal.reason = "el servidor de impresión en " + serverAddress() + " no responde";
+    if (!cause.empty())
+        refusal.reason += " (" + cause + ")";
+    refusal.serverUnreachable = true;
+    return refusal;
 }
 
 SpoolerRefusal lastCupsRefusal() {

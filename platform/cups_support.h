@@ -43,6 +43,12 @@ struct IdleConnections {
 // `refusal` when it cannot be reached.
 Http connectToServer(SpoolerRefusal& refusal);
 
+// The print server as libcups is set up to reach it: HOST:PORT, or a local socket's path.
+std::string serverAddress();
+
+// The refusal when no print server answers; `cause` is the system's word for it, if any.
+SpoolerRefusal serverUnreachable(const std::string& cause);
+
 // The reason that libcups gives for the last failed request of this thread.
 SpoolerRefusal lastCupsRefusal();
 

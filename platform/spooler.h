@@ -23,6 +23,7 @@ struct PrinterInfo {
 struct SpoolerRefusal {
     std::string reason;
     bool queueFull = false;  // the queue holds all the jobs it may: the same step may work later
+    bool serverUnreachable = false;  // no print server answered: nothing was asked of a queue
 
     void clear() { *this = SpoolerRefusal{}; }
 };
@@ -45,6 +46,8 @@ class PrinterConnection {
     virtual bool close() = 0;
 
     virtual const SpoolerRefusal& lastRefusal() const = 0;
+    // The spooler's number for the job of this connection, once it has one; 0 before.
+    virtual int jobId() const { return 0; }
 };
 
 // The print spooler of the workstation.
@@ -52,8 +55,11 @@ class Spooler {
   public:
     virtual ~Spooler() = default;
 
-    // The destinations, read afresh on every call.
+    // The destinations, read afresh on every call; none when the server does not answer (see
+    // serverProblem).
     virtual std::vector<PrinterInfo> printers() = 0;
+    // Why the last call could not reach the print server; nullptr when it did.
+    virtual const SpoolerRefusal* serverProblem() const { return nullptr; }
     // The default destination's name; "" when there is none.
     virtual std::string defaultPrinterName() = 0;
     // Opens a printer by name; nullptr when the spooler refuses, with the reason in `refusal`.

@@ -1,5 +1,7 @@
 #include "print/control_file_print.h"
 
+#include "jobs/run_time_error.h"
+
 namespace zorvik {
 
 namespace {
@@ -8,8 +10,10 @@ constexpr const char* kControlTitle = "Archivo de Control XRD";
 
 LabelJob controlFileJob(ControlFileView& control, const FolderFiles& folder) {
     control.path = controlFilePath(folder);
-    control.lines = readLines(control.path);
-    fillHeaderPanel(control.lines, control.header, /*wholeLines=*/true);
+    aboutFile(control.path.filename().string(), [&] {
+        control.lines = readLines(control.path);
+        fillHeaderPanel(control.lines, control.header, /*wholeLines=*/true);
+    });
     LabelJob job;
     job.fileName = control.path.filename().string();
     job.title = kControlTitle;

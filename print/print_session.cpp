@@ -47,6 +47,8 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
         SendResult result = send(*job);
         if (result == SendResult::Refused)
             return RunOutcome::PrinterRefused;
+        if (result == SendResult::ServerUnreachable)
+            return RunOutcome::ServerUnreachable;
         if (result == SendResult::Stopped) {
             reportStop(source.filesLeft());
             return RunOutcome::Stopped;
@@ -65,14 +67,16 @@ PrintSession::SendResult PrintSession::send(const LabelJob& job) {
     channel_.SetDocumentTitle(job.title);
     bool sent = openWaitingForRoom() && channel_.WriteText(job.text) && channel_.FormFeed() &&
                 channel_.Close();
-    if (sent)
+    if (sent) {
+        op_.jobTaken(job.fileName, channel_.lastJobId(), textForDisplay(job.title));
         return SendResult::Sent;
-    std::string reason = channel_.lastRefusal().reason;
+    }
+    platform::SpoolerRefusal refusal = channel_.lastRefusal();
     channel_.Abort();  // nothing of a refused job stays at the spooler
     if (stoppedWhileWaiting_)
         return SendResult::Stopped;
-    reportRefusal(job, reason.empty() ? "el trabajo no fue aceptado" : reason);
-    return SendResult::Refused;
+    reportRefusal(job, refusal.reason.empty() ? "el trabajo no fue aceptado" : refusal.reason);
+    return refusal.serverUnreachable ? SendResult::ServerUnreachable : SendResult::Refused;
 }
 
 // Opens the channel, waiting with growing pauses while the queue is full.

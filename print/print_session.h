@@ -11,11 +11,12 @@
 namespace zorvik {
 
 enum class RunOutcome {
-    Refused,         // nothing to print or no printer chosen: the operator was told
-    Completed,       // every job was sent
-    StoppedAtData,   // a data file was met: it and the files after it stay selected
-    PrinterRefused,  // the spooler refused a job: it and the files after it stay selected
-    Stopped,         // the operator stopped the run: what was not sent stays selected
+    Refused,            // nothing to print or no printer chosen: the operator was told
+    Completed,          // every job was sent
+    StoppedAtData,      // a data file was met: it and the files after it stay selected
+    PrinterRefused,     // the spooler refused a job: it and the files after it stay selected
+    Stopped,            // the operator stopped the run: what was not sent stays selected
+    ServerUnreachable,  // no print server answered: nothing more was sent
 };
 
 // What a run marks off as its jobs go out; any of them may be absent.
@@ -42,7 +43,7 @@ class PrintSession {
     std::size_t filesSent() const { return filesSent_; }
 
   private:
-    enum class SendResult { Sent, Refused, Stopped };
+    enum class SendResult { Sent, Refused, ServerUnreachable, Stopped };
     SendResult send(const LabelJob& job);
     bool openWaitingForRoom();
     // Pauses, keeping the operator's window alive; false when the operator asked to stop.

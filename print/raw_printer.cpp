@@ -31,8 +31,11 @@ bool TRAWPrinter::Open() {
 bool TRAWPrinter::Close() {
     if (state_ == 3)
         step(connection_->endPage(), 2);
-    if (state_ == 2)
-        step(connection_->endDocument(), 1);
+    if (state_ == 2) {
+        int jobId = connection_->jobId();
+        if (step(connection_->endDocument(), 1))
+            lastJobId_ = jobId;
+    }
     if (state_ == 1)
         closePrinter();
     return state_ == 0;

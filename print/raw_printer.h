@@ -35,6 +35,8 @@ class TRAWPrinter {
     bool FormFeed();
 
     int state() const { return state_; }
+    // The spooler's number for the last job that this channel finished; 0 when it has none.
+    int lastJobId() const { return lastJobId_; }
     // The spooler's reason for the last refused step; empty when the last step went through.
     const platform::SpoolerRefusal& lastRefusal() const { return refusal_; }
 
@@ -49,6 +51,7 @@ class TRAWPrinter {
     std::string printerName_;
     std::string documentTitle_;
     int state_ = 0;
+    int lastJobId_ = 0;
     platform::SpoolerRefusal refusal_;
 };
 

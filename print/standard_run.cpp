@@ -4,6 +4,7 @@
 #include "jobs/job_file.h"
 #include "jobs/line_commands.h"
 #include "jobs/quantity_rules.h"
+#include "jobs/run_time_error.h"
 #include "print/output_lines.h"
 #include "print/work_files.h"
 
@@ -37,9 +38,11 @@ std::optional<LabelJob> StandardRunJobs::next() {
     label.labelChangeAfter = labelChangeAfterFirst(summary_);
     label.unselectsFile = true;
     label.dropsSummaryLine = true;
-    Lines job = readLines(folder_.current / entry.fileName);
-    std::optional<Lines> output =
-        options_.printAll ? printAllLines(job, label) : printOnlyLines(std::move(job), label);
+    std::optional<Lines> output = aboutFile(entry.fileName, [&] {
+        Lines job = readLines(folder_.current / entry.fileName);
+        return options_.printAll ? printAllLines(job, label)
+                                 : printOnlyLines(std::move(job), label);
+    });
     if (!output) {
         metDataFile_ = true;
         return std::nullopt;
@@ -60,12 +63,18 @@ std::optional<Lines> StandardRunJobs::printAllLines(const Lines& job, LabelJob& 
 }
 
 std::optional<Lines> StandardRunJobs::printOnlyLines(Lines job, LabelJob& label) const {
-    Lines control = readLines(controlFilePath(folder_));
+    std::filesystem::path controlPath = controlFilePath(folder_);
+    Lines control =
+        aboutFile(controlPath.filename().string(), [&] { return readLines(controlPath); });
     if (isDataFile(job))
         return std::nullopt;
     PrinterLanguage language = printerLanguageFromName(control_.header.printerLanguage);
     bool needsControlPrefix = !quantityPrefix(language) || language == PrinterLanguage::Sato;
-    std::string controlPrefix = needsControlPrefix ? lineAt(control, 9) : std::string();
+    std::string controlPrefix;
+    if (needsControlPrefix) {
+        controlPrefix =
+            aboutFile(controlPath.filename().string(), [&] { return lineAt(control, 9); });
+    }
     applyContainedTextQuantityRule(job, language, options_.quantityText, controlPrefix);
     Lines output = buildOutputLines(job, options_.changeSensor);
     applyBlankLineMarker(output);

@@ -30,8 +30,7 @@ LabelOptions labelOptionsOf(const MainState& state) {
 
 RunOutcome distributionRun(MainState& state, RawChannels& channels, Operator& op) {
     PrintSession session(channels.RAWPrinter1, op, {nullptr, nullptr, &state.printProgress});
-    return printDistribution(state.distribution, state.summary, labelOptionsOf(state), session,
-                             op);
+    return printDistribution(state.distribution, state.summary, labelOptionsOf(state), session, op);
 }
 
 RunOutcome standardRun(MainState& state, RawChannels& channels, Operator& op) {

@@ -12,6 +12,7 @@ inline constexpr int kExitRunTimeError = 1;  // a file stopped the run (unreadab
 inline constexpr int kExitUsage = 2;         // the command line was wrong
 inline constexpr int kExitRefused = 3;       // the printer refused a job
 inline constexpr int kExitNothingToPrint = 4;
+inline constexpr int kExitNoServer = 5;   // no print server answered
 inline constexpr int kExitStopped = 130;  // stopped by SIGINT or SIGTERM
 
 // Reports a usage error of `command` on stderr and returns kExitUsage.

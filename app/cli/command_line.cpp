@@ -12,6 +12,8 @@ constexpr const char* kVersion = "zorvik 9.0";
 
 const OptionSpec kPrinterOption{"printer", 'd', "NAME",
                                 "print on NAME (default: the server's default destination)"};
+const OptionSpec kQuietOption{"quiet", 'q', "",
+                              "do not list the jobs sent (FILE<TAB>JOB-ID<TAB>TITLE on stdout)"};
 
 const std::vector<CommandSpec>& commandTable() {
     static const std::vector<CommandSpec> table = {
@@ -36,11 +38,13 @@ const std::vector<CommandSpec>& commandTable() {
         {"print",
          "DIR [FILE...]",
          "Print FILEs of DIR (default: every job file) as \"Imprimir\" does.",
-         "FILE is a job-file name of DIR (any case) or a path to one. Messages go to stderr.\n"
+         "FILE is a job-file name of DIR (any case) or a path to one. Each job that the print\n"
+         "server took is one line on stdout: FILE<TAB>JOB-ID<TAB>TITLE. Messages go to stderr.\n"
          "Ctrl-C (or SIGTERM) stops the run after the job being sent; a second one ends it.\n"
          "Exit: 0 all sent, 1 a file stopped the run, 2 usage or no such printer, 3 the printer\n"
-         "refused a job, 4 nothing to print, 130 stopped.\n",
+         "refused a job, 4 nothing to print, 5 no print server answers, 130 stopped.\n",
          {kPrinterOption,
+          kQuietOption,
           {"only", 0, "QTY", "\"Imprime solo\" QTY labels (only 0123456789.-, may be empty)"},
           {"sensor", 0, "", "\"Cambia Sensor\": swap the STX e / STX r sensor commands"},
           {"yes", 0, "", "go on at a change of label stock without waiting for Enter"}},

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/cli/terminal_text.h"
 #include "platform/stop_signals.h"
 
 namespace zorvik::cli {
@@ -22,6 +23,14 @@ void ConsoleOperator::waitForLabelChange(std::string_view text) {
     std::getline(std::cin, ignored);  // a stop signal ends the wait too
     if (stopRequested())
         std::cerr << '\n';
+}
+
+void ConsoleOperator::jobTaken(std::string_view fileName, int jobId, std::string_view title) {
+    if (quiet_)
+        return;
+    // One line at a time, flushed: a script (or an operator after Ctrl-C) reads what went.
+    std::cout << escapeControls(fileName) << '\t' << jobId << '\t' << escapeControls(title)
+              << std::endl;
 }
 
 bool ConsoleOperator::stopRequested() {

@@ -4,20 +4,24 @@
 
 namespace zorvik::cli {
 
-// The operator on a terminal: messages go to stderr as lines. A request to change the label
+// The operator on a terminal: messages go to stderr as lines; each job that the spooler took is
+// one line on stdout, FILE<TAB>JOB-ID<TAB>TITLE, unless quiet. A request to change the label
 // stock waits for Enter when stdin is a terminal, unless the run was told to go on by itself. A
 // stop signal (SIGINT, SIGTERM) asks the run to stop.
 class ConsoleOperator : public Operator {
   public:
-    explicit ConsoleOperator(bool assumeYes) : assumeYes_(assumeYes) {}
+    explicit ConsoleOperator(bool assumeYes, bool quiet = true)
+        : assumeYes_(assumeYes), quiet_(quiet) {}
 
     void showMessage(std::string_view text, MessageKind kind) override;
     void waitForLabelChange(std::string_view text) override;
     void showStatus(std::string_view text) override;
     bool stopRequested() override;
+    void jobTaken(std::string_view fileName, int jobId, std::string_view title) override;
 
   private:
     bool assumeYes_;
+    bool quiet_;
 };
 
 }  // namespace zorvik::cli

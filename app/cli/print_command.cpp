@@ -1,4 +1,5 @@
 // zorvik print / zorvik print-control: the print runs of the window, from the command line.
+#include <cctype>
 #include <iostream>
 #include <memory>
 
@@ -28,6 +29,8 @@ struct PrintSetup {
 std::string choosePrinterByName(PrintSetup& setup, std::string name) {
     PrinterSelection& printers = setup.state.printers;
     refreshPrinters(printers, *setup.spooler);
+    if (setup.spooler->serverProblem() != nullptr)
+        return "";  // said by the caller, with its own exit code
     if (name.empty())
         name = setup.spooler->defaultPrinterName();
     if (name.empty())
@@ -61,6 +64,8 @@ int exitCodeOf(RunOutcome outcome) {
             return kExitNothingToPrint;
         case RunOutcome::Stopped:
             return kExitStopped;
+        case RunOutcome::ServerUnreachable:
+            return kExitNoServer;
         case RunOutcome::StoppedAtData:
             break;
     }
@@ -75,6 +80,33 @@ int runPrintHandler(Operator& op, Print&& print) {
     if (!runGuarded(op, [&] { outcome = print(); }))
         return kExitRunTimeError;
     return exitCodeOf(outcome);
+}
+
+// Chooses the printer that the command line names; returns the exit code when that fails, else
+// nullopt. No answer from the print server is said in Spanish, like every printing message.
+std::optional<int> setUpPrinter(std::string_view command, PrintSetup& setup,
+                                const ParsedCommand& parsed, Operator& op) {
+    std::string problem = choosePrinterByName(setup, parsed.value("printer").value_or(""));
+    if (const platform::SpoolerRefusal* noServer = setup.spooler->serverProblem()) {
+        std::string reason = noServer->reason;
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        op.showError(reason + ".");
+        return kExitNoServer;
+    }
+    if (!problem.empty())
+        return usageError(command, problem);
+    return std::nullopt;
+}
+
+// A folder without job files has nothing to print: say which names count.
+std::optional<int> checkSomethingToPrint(const MainState& state, Operator& op) {
+    if (!state.folder.jobFiles.names.empty())
+        return std::nullopt;
+    op.showError("La carpeta " + textForDisplay(state.folder.current.string()) +
+                 " no tiene archivos de etiquetas: cuentan los nombres con extensión de uno a "
+                 "tres caracteres que empieza por una cifra (como ET0001.001, A.1 o B.05) y los "
+                 "de extensión que empieza por 0 (como C.0 o D.0123).");
+    return kExitNothingToPrint;
 }
 
 // A run that went to its end but left selected files behind (a file that the summary could not
@@ -101,17 +133,17 @@ int runPrint(const ParsedCommand& command) {
     std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
     if (std::string problem = selectJobFiles(state.folder, files); !problem.empty())
         return usageError("print", problem);
-    if (std::string problem = choosePrinterByName(setup, command.value("printer").value_or(""));
-        !problem.empty()) {
-        return usageError("print", problem);
-    }
+    ConsoleOperator op(command.has("yes"), command.has("quiet"));
+    if (std::optional<int> exitCode = checkSomethingToPrint(state, op))
+        return *exitCode;
+    if (std::optional<int> exitCode = setUpPrinter("print", setup, command, op))
+        return *exitCode;
     if (quantity) {
         state.options.printAll = false;
         printAllClicked(state.options);
         state.options.quantityText = *quantity;
     }
     state.options.changeSensor = command.has("sensor");
-    ConsoleOperator op(command.has("yes"));
     // As in the window: a file that stops the summary is reported, and what was listed prints.
     runGuarded(op, [&] { refreshSummary(state); });
     int exitCode =
@@ -127,11 +159,9 @@ int runPrintControl(const ParsedCommand& command) {
     const std::string& folder = command.arguments[0];
     if (!openFolder(state, folder))
         return usageError("print-control", "cannot open the folder " + folder);
-    if (std::string problem = choosePrinterByName(setup, command.value("printer").value_or(""));
-        !problem.empty()) {
-        return usageError("print-control", problem);
-    }
-    ConsoleOperator op(true);
+    ConsoleOperator op(true, command.has("quiet"));
+    if (std::optional<int> exitCode = setUpPrinter("print-control", setup, command, op))
+        return *exitCode;
     return runPrintHandler(op, [&] { return printControlFile(state, setup.channels, op); });
 }
 

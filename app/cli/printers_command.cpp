@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/cli/command.h"
+#include "app/cli/console_operator.h"
+#include "app/cli/terminal_text.h"
 #include "platform/cups_spooler.h"
 
 namespace zorvik::cli {
@@ -24,8 +26,17 @@ const char* stateWord(platform::PrinterState state) {
 }  // namespace
 
 int runPrinters(const ParsedCommand&) {
-    for (const platform::PrinterInfo& printer : platform::makeCupsSpooler()->printers()) {
-        std::cout << printer.name << '\t' << stateWord(printer.state);
+    std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
+    std::vector<platform::PrinterInfo> printers = spooler->printers();
+    if (const platform::SpoolerRefusal* noServer = spooler->serverProblem()) {
+        ConsoleOperator(true).showError(noServer->reason);
+        return kExitNoServer;
+    }
+    for (const platform::PrinterInfo& printer : printers) {
+        std::string state = printer.acceptingJobs ? stateWord(printer.state) : "rejecting";
+        if (!printer.acceptingJobs && !printer.stateMessage.empty())
+            state += ": " + printer.stateMessage;
+        std::cout << escapeControls(printer.name) << '\t' << escapeControls(state);
         if (printer.isDefault)
             std::cout << "\tdefault";
         std::cout << '\n';

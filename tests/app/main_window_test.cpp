@@ -297,7 +297,9 @@ void MainWindowTest::missingControlFileShowsTheMessageAfterTheSummary() {
         selectByMouse("one.001");
         selectByMouse("two.002");
     });
-    QCOMPARE(messages, QStringList(2, "List index out of bounds (0)"));
+    QString message = QString("List index out of bounds (0)\nLa carpeta ") +
+                      folder_->path().c_str() + " no tiene archivo de control (*.lsf).";
+    QCOMPARE(messages, QStringList(2, message));
     QCOMPARE(summaryTexts().size(), 2);
     QVERIFY(window_->Image1->isVisible());
 }

@@ -28,17 +28,46 @@ printf 'A\r\n0001\r\nSKU\r\n\r\n^XA\r\n^PQ1\r\n^XZ\r\n' >"$dir/jobs/one.001"
 printf 'A\r\n0001\r\nSKU\r\n\r\n^XA\r\n^PQ2\r\n^XZ\r\n' >"$dir/jobs/two.001"
 before=$(arrived)
 
-"$zorvik" print --printer "$queue" --only 5 "$dir/jobs" one.001 </dev/null; rc=$?
+"$zorvik" print --printer "$queue" --only 5 "$dir/jobs" one.001 </dev/null >"$dir/out"; rc=$?
 check "print --only: exit" 0 "$rc"
 wait_for $((before + 1))
 check "print --only: bytes" "$(printf '^XA\r\n^PQ5\r\n^XZ\r\n\f')" "$(last_job)"
+job=$(lpstat -W completed -o "$queue" | awk '{print $1}' | sed 's/.*-//' | sort -n | tail -n 1)
+check "one line per job taken: FILE, JOB-ID, TITLE" \
+  "$(printf 'one.001\t%s\tArchivo Seleccionado A   ,  one.001  ,  0001  ,  SKU' "$job")" "$(cat "$dir/out")"
+
+# --printer=NAME and -d NAME as lp has it; --quiet lists nothing.
+for printer in "--printer=$queue" "-d $queue"; do
+  before=$(arrived)
+  out=$("$zorvik" print $printer --quiet "$dir/jobs" two.001 </dev/null); rc=$?
+  check "$printer: exit" 0 "$rc"
+  check "$printer --quiet: nothing on stdout" "" "$out"
+  wait_for $((before + 1))
+  check "$printer: bytes" "$(printf '^XA\r\n^PQ2\r\n^XZ\r\n\f')" "$(last_job)"
+done
+
+# Nothing to print: the folder holds no job file.
+mkdir "$dir/empty"
+"$zorvik" print --printer "$queue" "$dir/empty" 2>"$dir/err"; rc=$?
+check "no job files: nothing to print" 4 "$rc"
+grep -q 'no tiene archivos de etiquetas' "$dir/err" || { echo "FAIL no job files: message"; fail=1; }
+
+# No print server answers: every command says so, with its own exit code.
+for command in printers "print $dir/jobs" "print-control $dir/jobs"; do
+  CUPS_SERVER=127.0.0.1:1 "$zorvik" $command </dev/null >/dev/null 2>"$dir/err"; rc=$?
+  check "no server, $command: exit" 5 "$rc"
+  grep -q 'servidor de impresión en 127.0.0.1:1 no responde' "$dir/err" \
+    || { echo "FAIL no server, $command: $(cat "$dir/err")"; fail=1; }
+done
 
 "$zorvik" print --printer "$queue" --only 5x "$dir/jobs" 2>/dev/null; rc=$?
 check "print --only with a letter: usage" 2 "$rc"
 "$zorvik" print --printer no-such-queue "$dir/jobs" 2>/dev/null; rc=$?
 check "unknown printer: usage" 2 "$rc"
 
-cupsreject "$queue"
+cupsreject -r "en mantenimiento" "$queue"
+"$zorvik" printers | grep -q "^$queue	rejecting: en mantenimiento" \
+  || { echo "FAIL printers: a rejecting queue"; "$zorvik" printers; fail=1; }
 "$zorvik" print --printer "$queue" "$dir/jobs" 2>"$dir/err" </dev/null; rc=$?
 check "rejecting queue: exit" 3 "$rc"
 grep -q 'one.001' "$dir/err" || { echo "FAIL rejecting queue: message names no file"; fail=1; }

@@ -33,8 +33,35 @@ check "unknown command" 2 "$rc"
 rm "$dir/a.lsf"
 out=$("$zorvik" summary "$dir" 2>"$dir/err"); rc=$?
 check "no control file: lines first" "$(printf 'A   ,  two.002  ,  12  ,  \nB   ,  one.001  ,  0001  ,  SKU-\xe9')" "$out"
-check "no control file: message" "List index out of bounds (0)" "$(cat "$dir/err")"
+check "no control file: message" "$(printf 'List index out of bounds (0)\nLa carpeta %s no tiene archivo de control (*.lsf).' "$dir")" "$(cat "$dir/err")"
 check "no control file: exit" 1 "$rc"
+
+# A file that is no label: its bytes are shown escaped, never raw control codes.
+mkdir "$dir/binary"
+printf 'A\r\n1\x00\r\nS\x1b[2J\x07\\\xe9\r\n\r\nX\r\n' >"$dir/binary/bin.001"
+out=$("$zorvik" summary "$dir/binary" 2>/dev/null)
+check "control characters escaped" "$(printf 'A   ,  bin.001  ,  1\\x00  ,  S\\x1B[2J\\x07\\\\\xe9')" "$out"
+
+# A short file names itself and its missing line on a line of its own.
+mkdir "$dir/short"
+cp "$dir/one.001" "$dir/short/"
+printf 'A\r\n' >"$dir/short/cut.001"
+"$zorvik" summary "$dir/short" >/dev/null 2>"$dir/err"
+check "short file: which file and line" "$(printf 'List index out of bounds (1)\nArchivo: cut.001 (no tiene l\xc3\xadnea 2)')" "$(cat "$dir/err")"
+
+# The command line's conventions.
+out=$("$zorvik" summary -- "$dir" one.001); rc=$?
+check "-- ends the options" "$(printf 'B   ,  one.001  ,  0001  ,  SKU-\xe9')" "$out"
+check "path inside DIR" "$out" "$("$zorvik" summary "$dir" "$dir/one.001")"
+"$zorvik" print --frobnicate "$dir" 2>"$dir/err"; rc=$?
+check "unknown option: usage" 2 "$rc"
+check "unknown option: names itself and the command" "zorvik print: unknown option '--frobnicate'" "$(head -n 1 "$dir/err")"
+for help in "help print" "print --help"; do
+  "$zorvik" $help | grep -q '^Usage: zorvik print \[OPTIONS\] DIR \[FILE...\]' || { echo "FAIL $help"; fail=1; }
+  "$zorvik" $help | grep -q -- '-d, --printer NAME' || { echo "FAIL $help: options"; fail=1; }
+done
+"$zorvik" help nothing >/dev/null 2>&1; rc=$?
+check "help for an unknown command" 2 "$rc"
 
 "$zorvik" --help | grep -q '^Usage: zorvik' || { echo "FAIL help"; fail=1; }
 "$zorvik" --version | grep -q '^zorvik 9.0' || { echo "FAIL version"; fail=1; }
