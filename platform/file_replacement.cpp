@@ -20,8 +20,9 @@ constexpr int kNameAttempts = 100;
 
 std::string temporarySuffix() {
     static std::atomic<unsigned> counter{0};
+    static const unsigned pid = static_cast<unsigned>(::getpid());
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%x.%x", static_cast<unsigned>(::getpid()),
+    std::snprintf(suffix, sizeof suffix, ".%x.%x", pid,
                   counter.fetch_add(1) ^ static_cast<unsigned>(std::time(nullptr) * 2654435761u));
     return suffix;
 }

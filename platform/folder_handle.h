@@ -36,7 +36,8 @@ struct Subfolder {
 };
 
 // Opens the folders `names` one below the other beneath `base`, never following a symbolic link:
-// a link anywhere on the way gives ThroughLink. With `create`, missing folders are made.
+// a link anywhere on the way gives ThroughLink. With `create`, missing folders are made. With no
+// names, `base` is opened again.
 Subfolder openSubfolders(const FolderHandle& base, const std::vector<std::string>& names,
                          bool create);
 

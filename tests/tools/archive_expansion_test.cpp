@@ -70,16 +70,16 @@ TEST_F(ArchiveExpansionTest, ExpandsEveryJobFileByteForByte) {
     std::vector<TestEntry> entries = {
         {"A1.001", "0001\r\n2\r\nSKU-1\r\n\r\n^XA^FDuno^FS^XZ\r\n"},
         {"B2.002", allBytes()},
-        {"PEDIDO/C3.003", std::string(70000, '\x1a') + "\r\n"},
+        {"PEDIDO Año/C3.003", std::string(70000, '\x1a') + "\r\n"},
     };
     platform::ProcessResult result = expand(entries);
     EXPECT_EQ(result.exitStatus, 0) << result.output;
     EXPECT_EQ(result.output,
-              "Descomprimido: A1.001\nDescomprimido: B2.002\nDescomprimido: PEDIDO/C3.003\n");
+              "Descomprimido: A1.001\nDescomprimido: B2.002\nDescomprimido: PEDIDO Año/C3.003\n");
     for (const TestEntry& entry : entries)
         EXPECT_EQ(readFile(into() / entry.name), entry.bytes) << entry.name;
     EXPECT_EQ(everythingIn(into()),
-              (std::vector<std::string>{"A1.001", "B2.002", "PEDIDO", "PEDIDO/C3.003"}));
+              (std::vector<std::string>{"A1.001", "B2.002", "PEDIDO Año", "PEDIDO Año/C3.003"}));
 }
 
 TEST_F(ArchiveExpansionTest, RefusesEntriesThatWouldLeaveTheFolderAndExpandsTheRest) {

@@ -2,6 +2,7 @@
 
 #include <archive.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/file_replacement.h"
@@ -52,21 +53,14 @@ EntryWrite copyData(archive* reader, platform::FileReplacement& file,
     }
 }
 
-}  // namespace
-
-EntryWrite writeEntryFile(archive* reader, const platform::FolderHandle& root,
-                          const EntryPath& path, std::optional<std::time_t> modified,
-                          const EntryWriteLimits& limits) {
-    platform::Subfolder folder = platform::openSubfolders(root, path.folders, true);
-    if (folder.outcome == platform::SubfolderOutcome::ThroughLink)
-        return {EntryWriteOutcome::ThroughLink};
-    if (folder.outcome != platform::SubfolderOutcome::Opened)
-        return {EntryWriteOutcome::CannotWrite};
+// Writes the entry as the file `name` of the open folder `folderFd`.
+EntryWrite writeInFolder(archive* reader, int folderFd, const std::string& name,
+                         std::optional<std::time_t> modified, const EntryWriteLimits& limits) {
     static const mode_t fileMode = platform::modeUnderUmask(0666);
-    platform::FileReplacement file(folder.folder.fd(), path.name, fileMode);
+    platform::FileReplacement file(folderFd, name, fileMode);
     if (!file.isOpen())
         return {EntryWriteOutcome::CannotWrite};
-    InterruptGuard guard(file, folder.folder.fd());
+    InterruptGuard guard(file, folderFd);
     EntryWrite result = copyData(reader, file, limits);
     if (result.outcome != EntryWriteOutcome::Written)
         return result;
@@ -75,6 +69,21 @@ EntryWrite writeEntryFile(archive* reader, const platform::FolderHandle& root,
     if (!file.commit())
         return {EntryWriteOutcome::CannotWrite};
     return result;
+}
+
+}  // namespace
+
+EntryWrite writeEntryFile(archive* reader, const platform::FolderHandle& root,
+                          const EntryPath& path, std::optional<std::time_t> modified,
+                          const EntryWriteLimits& limits) {
+    if (path.folders.empty())
+        return writeInFolder(reader, root.fd(), path.name, modified, limits);
+    platform::Subfolder subfolder = platform::openSubfolders(root, path.folders, true);
+    if (subfolder.outcome == platform::SubfolderOutcome::ThroughLink)
+        return {EntryWriteOutcome::ThroughLink};
+    if (subfolder.outcome != platform::SubfolderOutcome::Opened)
+        return {EntryWriteOutcome::CannotWrite};
+    return writeInFolder(reader, subfolder.folder.fd(), path.name, modified, limits);
 }
 
 }  // namespace zorvik::zdarc
