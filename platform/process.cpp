@@ -64,6 +64,8 @@ class SpawnSetup {
     void inputFromNullDevice() {
         ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     }
+    // Nothing beyond standard input, output and error is passed on.
+    void closeOtherDescriptors() { ::posix_spawn_file_actions_addclosefrom_np(&actions_, 3); }
     void changeFolder(const std::filesystem::path& folder) {
         ::posix_spawn_file_actions_addchdir_np(&actions_, folder.c_str());
     }
@@ -121,6 +123,7 @@ ChildProcess::ChildProcess(const std::filesystem::path& program,
         }
         setup.redirect(inputPair[1], STDIN_FILENO);
     }
+    setup.closeOtherDescriptors();
     if (!options.workingFolder.empty())
         setup.changeFolder(options.workingFolder);
     pid_ = setup.spawn(commandLine(program, arguments, options.output));
@@ -143,6 +146,8 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::waitStep(std::chrono::milliseconds step) {
+    if (!started())
+        return true;
     Clock::time_point deadline = Clock::now() + step;
     while (!ended_) {
         if (reap())

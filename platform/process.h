@@ -13,7 +13,9 @@ enum class ProcessOutput {
     Inherited,       // the program writes where this process writes
     Captured,        // its standard output and error go through one pipe into output()
     TerminalWindow,  // it runs in a terminal window of its own when one is available (see
-                     // terminalWindowCommand), else as Inherited
+                     // terminalWindowCommand), else as Inherited. The wait and the exit status
+                     // are then the terminal program's: one that hands its windows to a server
+                     // ends at once.
 };
 
 struct ProcessOptions {

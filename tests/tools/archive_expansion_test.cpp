@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,6 +45,20 @@ std::string allBytes() {
     for (int i = 0; i < 256; ++i)
         bytes += static_cast<char>(i);
     return bytes;
+}
+
+// Opens the named pipe `fifo` for writing once `reader` has opened it; -1 when it ends first.
+int openForWritingOnceRead(const fs::path& fifo, platform::ChildProcess& reader) {
+    for (int step = 0; step < 600; ++step) {
+        int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, 0);
+            return fd;
+        }
+        if (reader.waitStep(std::chrono::milliseconds(10)))
+            return -1;
+    }
+    return -1;
 }
 
 // A folder to expand into, inside a folder that stands for "outside".
@@ -172,10 +188,13 @@ TEST_F(ArchiveExpansionTest, AnInterruptedExpansionLeavesNoPartialFile) {
     fs::create_directories(into());
     platform::ChildProcess child(ZORVIK_ZDARC, {fifo.string()},
                                  platform::ProcessOptions::captured().inFolder(into()));
-    int pipe = ::open(fifo.c_str(), O_WRONLY);
-    ASSERT_GE(pipe, 0);
+    int pipe = openForWritingOnceRead(fifo, child);
+    ASSERT_GE(pipe, 0) << child.output();
     std::size_t half = 1'000'000;
-    ASSERT_EQ(::write(pipe, tar.data(), half), static_cast<ssize_t>(half));
+    auto previous = std::signal(SIGPIPE, SIG_IGN);  // a program that ended early fails the write
+    ssize_t written = ::write(pipe, tar.data(), half);
+    std::signal(SIGPIPE, previous);
+    ASSERT_EQ(written, static_cast<ssize_t>(half)) << child.output();
     // Past the first pipe's worth of data, the program is writing its temporary file.
     ASSERT_EQ(everythingIn(into()).size(), 1u);
     ::kill(child.processId(), SIGHUP);

@@ -1,7 +1,9 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -40,6 +42,14 @@ TEST(ProcessTest, ArgumentsArriveWholeAndAreNeverRunByAShell) {
                                       ProcessOptions::captured().inFolder(folder.path()));
     EXPECT_EQ(result.output, "[" + argument + "]\n[second]\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "ran"));
+}
+
+TEST(ProcessTest, PassesOnNoDescriptorBeyondTheStandardOnes) {
+    int inheritable = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(inheritable, 3);
+    std::string check = "test -e /proc/self/fd/" + std::to_string(inheritable);
+    EXPECT_EQ(runProcess("sh", {"-c", check}).exitStatus, 1);
+    ::close(inheritable);
 }
 
 TEST(ProcessTest, ReportsHowTheProgramEnded) {
