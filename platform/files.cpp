@@ -7,31 +7,20 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/file_replacement.h"
+#include "platform/folder_handle.h"
+
 namespace zorvik::platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // The mode a replaced file keeps: the old file's, or what a new file gets under the umask.
 mode_t modeForReplacement(const fs::path& path) {
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0)
         return existing.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return modeUnderUmask(0666);
 }
 
 std::vector<std::string> listEntries(const fs::path& folder, bool wantFolders) {
@@ -91,16 +80,9 @@ bool replaceFile(const fs::path& path, std::string_view bytes) {
         fs::create_directories(path.parent_path(), error);
     if (error)
         return false;
-    std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX"));
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool written = writeAll(fd, bytes) && ::fchmod(fd, modeForReplacement(path)) == 0;
-    written = (::close(fd) == 0) && written;
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
+    FolderHandle folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    FileReplacement replacement(folder.fd(), path.filename(), modeForReplacement(path));
+    return replacement.write(bytes) && replacement.commit();
 }
 
 std::vector<std::string> listRegularFiles(const fs::path& folder) {

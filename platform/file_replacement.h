@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace zorvik::platform {
+
+// A file written under a temporary name beside its final name and renamed onto it by commit(),
+// so that nobody ever finds it half-written: until commit() the final name keeps what it held.
+// The temporary file is removed when the object goes away uncommitted.
+class FileReplacement {
+  public:
+    // The file `name` in the open folder `folderFd` (which must stay open meanwhile), with the
+    // permission bits `mode` exactly.
+    FileReplacement(int folderFd, std::string name, mode_t mode);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& temporaryName() const { return temporaryName_; }
+
+    bool write(std::string_view bytes);
+    bool setModificationTime(std::time_t seconds);
+    // Closes the file and renames it onto the final name; false, and nothing left behind, when
+    // that fails.
+    bool commit();
+    // Removes the temporary file; the final name stays as it was.
+    void discard();
+
+  private:
+    int folderFd_;
+    std::string name_;
+    std::string temporaryName_;
+    int fd_ = -1;
+};
+
+// `mode` as a newly created file gets it under the process's file-creation mask.
+mode_t modeUnderUmask(mode_t mode);
+
+}  // namespace zorvik::platform

@@ -1,0 +1,19 @@
+#include "tools/zdarc/expansion_report.h"
+
+#include <cstdio>
+
+#include "tools/zdarc/expansion_messages.h"
+
+namespace zorvik::zdarc {
+
+void ExpansionReport::fileWritten(const std::string& path) {
+    std::printf("%s\n", fileWrittenLine(path).c_str());
+}
+
+void ExpansionReport::problem(const std::string& message) {
+    anyProblem_ = true;
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+}  // namespace zorvik::zdarc
