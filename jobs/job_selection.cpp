@@ -1,7 +1,5 @@
 #include "jobs/job_selection.h"
 
-#include <optional>
-
 #include "platform/files.h"
 
 namespace zorvik {
@@ -34,19 +32,20 @@ std::string nameInFolder(const fs::path& folder, const std::string& given) {
 
 }  // namespace
 
-std::string selectJobFiles(FolderFiles& folder, const std::vector<std::string>& names) {
+std::optional<std::string> selectJobFiles(FolderFiles& folder,
+                                          const std::vector<std::string>& names) {
     JobFileList& files = folder.jobFiles;
     if (names.empty()) {
         files.selected.assign(files.names.size(), true);
-        return "";
+        return std::nullopt;
     }
     for (const std::string& given : names) {
         std::optional<std::size_t> index = findJobFile(files, nameInFolder(folder.current, given));
         if (!index)
-            return given + " is not a job file of " + folder.current.string();
+            return given;
         files.selected[*index] = true;
     }
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace zorvik

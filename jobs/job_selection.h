@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace zorvik {
 
 // Selects the named job files of the current folder (every job file when `names` is empty). A
 // name is matched exactly, else ignoring case; a path to a file of the current folder counts as
-// its name. Returns the problem to report, or "" when every name was found.
-std::string selectJobFiles(FolderFiles& folder, const std::vector<std::string>& names);
+// its name. Returns the first name that is no job file of the folder, if any.
+std::optional<std::string> selectJobFiles(FolderFiles& folder,
+                                          const std::vector<std::string>& names);
 
 }  // namespace zorvik

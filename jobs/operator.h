@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace zorvik {
@@ -37,6 +38,13 @@ class Operator {
         (void)fileName;
         (void)jobId;
         (void)title;
+    }
+
+    // A print run ended (to its end, stopped, refused or on an error): how many files were sent
+    // and how many are left.
+    virtual void runEnded(std::size_t filesSent, std::size_t filesLeft) {
+        (void)filesSent;
+        (void)filesLeft;
     }
 
     // Whether the operator asked to stop the running print run.

@@ -32,6 +32,12 @@ PrintSession::PrintSession(TRAWPrinter& channel, Operator& op, RunMarks marks)
 
 RunOutcome PrintSession::run(LabelJobSource& source) {
     std::size_t filesAtStart = source.filesLeft();
+    // However the run ends, errors included, the operator learns what went and what is left.
+    struct ReportOnExit {
+        PrintSession& session;
+        LabelJobSource& source;
+        ~ReportOnExit() { session.op_.runEnded(session.filesSent_, source.filesLeft()); }
+    } reportOnExit{*this, source};
     for (;;) {
         if (op_.stopRequested()) {
             reportStop(source.filesLeft());

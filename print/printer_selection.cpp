@@ -1,5 +1,7 @@
 #include "print/printer_selection.h"
 
+#include <cctype>
+
 namespace zorvik {
 
 namespace {
@@ -8,10 +10,15 @@ constexpr std::string_view kPortSeparator = " on ";
 
 void fillPrinterList(PrinterSelection& printers, platform::Spooler& spooler) {
     printers.printers.clear();
+    printers.defaultPrinter.clear();
     for (platform::PrinterInfo& printer : spooler.printers()) {
+        if (printer.isDefault)
+            printers.defaultPrinter = printer.name;
         printers.printers.push_back(std::move(printer.name));
     }
     printers.selected.reset();
+    const platform::SpoolerRefusal* problem = spooler.serverProblem();
+    printers.serverProblem = problem != nullptr ? problem->reason : "";
 }
 
 }  // namespace
@@ -24,6 +31,10 @@ void refreshPrinters(PrinterSelection& printers, platform::Spooler& spooler) {
 void startUpPrinters(PrinterSelection& printers, platform::Spooler& spooler, Operator& op) {
     refreshPrinters(printers, spooler);
     refreshPrinters(printers, spooler);  // the window's own refresh at creation
+    if (!printers.serverProblem.empty()) {
+        op.showMessage(serverProblemMessage(printers), MessageKind::Information);
+        return;
+    }
     if (printers.printers.empty()) {
         op.showMessage("No existe ningun dispositivo para impresión", MessageKind::Information);
         return;
@@ -65,6 +76,14 @@ std::optional<platform::PrinterInfo> findPrinter(platform::Spooler& spooler,
             return std::move(printer);
     }
     return std::nullopt;
+}
+
+std::string serverProblemMessage(const PrinterSelection& printers) {
+    if (printers.serverProblem.empty())
+        return "";
+    std::string text = printers.serverProblem;
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text + ": no se pueden listar las impresoras.";
 }
 
 std::string describePrinterState(const platform::PrinterInfo& printer) {

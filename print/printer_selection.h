@@ -22,6 +22,8 @@ struct PrinterSelection {
     std::optional<std::size_t> selected;
     std::string chosenLabel = kDefaultPrinterLabel;  // "Seleccionada:"
     PlatformMode mode = PlatformMode::WinNT;
+    std::string defaultPrinter;  // the print server's default destination, "" when none
+    std::string serverProblem;   // why the last reading reached no print server; "" when it did
 };
 
 // The two raw channels of the main window: job files and the control file. Both name the
@@ -52,6 +54,9 @@ bool printerChosen(const PrinterSelection& printers);
 // The chosen printer as the spooler sees it now; nullopt when it is not among its printers.
 std::optional<platform::PrinterInfo> findPrinter(platform::Spooler& spooler,
                                                  const std::string& name);
+
+// The operator's message when the last reading reached no print server; "" when it did.
+std::string serverProblemMessage(const PrinterSelection& printers);
 
 // A short Spanish line for the operator on a printer's state, e.g. that it is stopped and why.
 std::string describePrinterState(const platform::PrinterInfo& printer);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/cli/command_table.h"
+#include "session/main_state.h"
 
 namespace zorvik::cli {
 
@@ -17,6 +18,9 @@ inline constexpr int kExitStopped = 130;  // stopped by SIGINT or SIGTERM
 
 // Reports a usage error of `command` on stderr and returns kExitUsage.
 int usageError(std::string_view command, const std::string& message);
+
+// The usage problem of a FILE argument that names no job file of the folder.
+std::string notAJobFile(const std::string& name, const MainState& state);
 
 int runSummary(const ParsedCommand& command);
 int runPrint(const ParsedCommand& command);

@@ -111,6 +111,10 @@ int usageError(std::string_view command, const std::string& message) {
     return kExitUsage;
 }
 
+std::string notAJobFile(const std::string& name, const MainState& state) {
+    return name + " is not a job file of " + state.folder.current.string();
+}
+
 int runCommandLine(int argc, char** argv) {
     if (argc < 2)
         return -1;

@@ -131,8 +131,8 @@ int runPrint(const ParsedCommand& command) {
     if (!openFolder(state, folder))
         return usageError("print", "cannot open the folder " + folder);
     std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
-    if (std::string problem = selectJobFiles(state.folder, files); !problem.empty())
-        return usageError("print", problem);
+    if (std::optional<std::string> notFound = selectJobFiles(state.folder, files))
+        return usageError("print", notAJobFile(*notFound, state));
     ConsoleOperator op(command.has("yes"), command.has("quiet"));
     if (std::optional<int> exitCode = checkSomethingToPrint(state, op))
         return *exitCode;

@@ -16,8 +16,8 @@ int runSummary(const ParsedCommand& command) {
     if (!openFolder(state, folder))
         return usageError("summary", "cannot open the folder " + folder);
     std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
-    if (std::string problem = selectJobFiles(state.folder, files); !problem.empty())
-        return usageError("summary", problem);
+    if (std::optional<std::string> notFound = selectJobFiles(state.folder, files))
+        return usageError("summary", notAJobFile(*notFound, state));
     ConsoleOperator op(true);
     std::string error;
     bool complete = true;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/window/pictures.h"
+#include "app/window/remembered_place.h"
 #include "app/window/splash_window.h"
 #include "app/window/web_address.h"
 #include "platform/files.h"
@@ -71,7 +72,14 @@ TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
     : QMainWindow(parent),
       operator_(
           *this, [this] { mirrorState(); },
-          [this](const QString& text) { statusPanels[0]->setText(text); }),
+          [this](const QString& text) {
+              statusPanels[0]->setText(text);
+              statusPanels[0]->setToolTip(text.trimmed());
+          },
+          [this](const QString& text) {
+              statusPanels[1]->setText(text);
+              statusPanels[1]->setToolTip(text.trimmed());
+          }),
       makeSpooler_(std::move(makeSpooler)),
       printerStatePoller_(makeSpooler_, kPrinterStatePollMs),
       spooler_(makeSpooler_ ? makeSpooler_() : nullptr),
@@ -100,7 +108,7 @@ TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
     connectHandlers();
     setFixedSize(kWindowWidth, kWindowHeight);
     centreOnScreen(this);
-    openFolder(state_, platform::workingFolder());
+    openFolder(state_, rememberedFolder());
     FormCreate();
     mirrorState();
 }
@@ -317,8 +325,9 @@ void TForm1::buildStatusBar() {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
     }
-    statusPanels[0]->setFixedWidth(130);
-    statusPanels[1]->setFixedWidth(390);
+    // Wide enough for a printer's state with the server's reason; the whole text is the tip.
+    statusPanels[0]->setFixedWidth(300);
+    statusPanels[1]->setFixedWidth(360);
     statusPanels[2]->setMinimumWidth(50);
     STB->addWidget(statusPanels[0]);
     STB->addWidget(statusPanels[1]);
@@ -326,8 +335,8 @@ void TForm1::buildStatusBar() {
 }
 
 void TForm1::FormCreate() {
-    startUpPrinters();
     statusPanels[0]->clear();
+    startUpPrinters();
     statusPanels[1]->setText(" " + kNoticeLine);
     statusPanels[2]->setText(" " + kWebAddress);
 }

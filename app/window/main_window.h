@@ -60,9 +60,8 @@ class TForm1 : public QMainWindow {
     void mirrorState();
 
     // Opens `folder` and selects the named job files (all when `names` is empty), as if the
-    // operator had done it. Returns a problem to report, or "".
-    std::string openAndSelect(const std::filesystem::path& folder,
-                              const std::vector<std::string>& names);
+    // operator had done it; what goes wrong is said in a message box over the window.
+    void openAndSelect(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
     // Top panel.
     QListView* FileListBox3;
@@ -195,6 +194,9 @@ class TForm1 : public QMainWindow {
 
     // Printing; kept apart from the folder browser.
     void startUpPrinters();
+    void choosePrinterByName(const std::string& name);
+    // The status bar says when no print server answers.
+    void showServerProblem();
 
     MainState state_;
     WindowOperator operator_;

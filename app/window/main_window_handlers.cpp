@@ -173,12 +173,19 @@ void TForm1::readJobFileSelection() {
     }
 }
 
-std::string TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
-    if (!openFolder(state_, folder))
-        return "cannot open the folder " + folder.string();
-    std::string problem = selectJobFiles(state_.folder, names);
+void TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
+    bool opened = false;
+    runHandler([&] { opened = openFolder(state_, folder); });
+    if (!opened) {
+        operator_.showError("No se puede abrir la carpeta " + textForDisplay(folder.string()));
+        return;
+    }
+    std::optional<std::string> notFound = selectJobFiles(state_.folder, names);
     runHandler([this] { refreshSummary(state_); });
-    return problem;
+    if (notFound) {
+        operator_.showError(textForDisplay(*notFound) + " no es un archivo de etiquetas de " +
+                            textForDisplay(state_.folder.current.string()));
+    }
 }
 
 // --- Mode boxes and print options -------------------------------------------------------------

@@ -1,8 +1,11 @@
 // Shows the state of the main window in its widgets.
+#include <QApplication>
 #include <QFile>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "app/window/main_window.h"
+#include "app/window/remembered_place.h"
 #include "jobs/cp1252.h"
 #include "jobs/drive_change.h"
 #include "jobs/folder_list.h"
@@ -18,6 +21,11 @@ QString fromPath(const fs::path& path) {
 
 QString fromJobText(const std::string& bytes) {
     return QString::fromStdString(textForDisplay(bytes));
+}
+
+QIcon defaultPrinterMark() {
+    static const QIcon mark = QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+    return mark;
 }
 
 void setVisibleIfChanged(QWidget* widget, bool visible) {
@@ -48,6 +56,7 @@ void TForm1::mirrorFolder() {
     if (state_.folder.current == shownFolder_)
         return;
     shownFolder_ = state_.folder.current;
+    rememberFolder(shownFolder_);
     DirectoryListBox1->clear();
     for (const FolderListEntry& entry : folderListEntries(state_.folder.current)) {
         auto* item = new QListWidgetItem(QString(entry.depth * 2, ' ') +
@@ -171,6 +180,14 @@ void TForm1::mirrorPrinters() {
     if (names != shown) {
         ListBox4->clear();
         ListBox4->addItems(names);
+    }
+    // The server's default destination carries a mark beside its name.
+    for (int i = 0; i < ListBox4->count(); ++i) {
+        QListWidgetItem* item = ListBox4->item(i);
+        bool isDefault = item->text().toStdString() == printers.defaultPrinter;
+        item->setIcon(isDefault ? defaultPrinterMark() : QIcon());
+        item->setToolTip(isDefault ? QString::fromUtf8("Impresora predeterminada del servidor")
+                                   : QString());
     }
     int row = printers.selected ? static_cast<int>(*printers.selected) : -1;
     QSignalBlocker quiet(ListBox4);  // showing the choice is no new choice

@@ -1,5 +1,8 @@
 // The printer pane, "Imprimir" and the control-file print icon of the main window.
+#include <algorithm>
+
 #include "app/window/main_window.h"
+#include "app/window/remembered_place.h"
 #include "print/printer_selection.h"
 #include "session/print_dispatch.h"
 
@@ -12,6 +15,27 @@ void TForm1::startUpPrinters() {
         return;
     channels_ = std::make_shared<RawChannels>(*spooler_);
     runHandler([this] { zorvik::startUpPrinters(state_.printers, *spooler_, operator_); });
+    showServerProblem();
+    choosePrinterByName(rememberedPrinter());
+}
+
+void TForm1::choosePrinterByName(const std::string& name) {
+    const std::vector<std::string>& printers = state_.printers.printers;
+    auto found = std::find(printers.begin(), printers.end(), name);
+    if (name.empty() || found == printers.end())
+        return;
+    runHandler([&] {
+        choosePrinter(state_.printers, *channels_,
+                      static_cast<std::size_t>(found - printers.begin()));
+    });
+    showChosenPrinterState();
+}
+
+void TForm1::showServerProblem() {
+    const std::string& problem = state_.printers.serverProblem;
+    QString text = QString::fromUtf8(problem.empty() ? "" : "El servidor de impresión no responde");
+    statusPanels[0]->setText(text.isEmpty() ? text : " " + text);
+    statusPanels[0]->setToolTip(QString::fromStdString(problem));
 }
 
 void TForm1::Button4Click() {
@@ -19,7 +43,9 @@ void TForm1::Button4Click() {
         return;
     runHandler([this] { refreshPrinters(state_.printers, *spooler_); });
     printerStatePoller_.watch("");
-    statusPanels[0]->clear();
+    showServerProblem();
+    if (std::string message = serverProblemMessage(state_.printers); !message.empty())
+        operator_.showMessage(message, MessageKind::Information);
 }
 
 void TForm1::ListBox4Click() {
@@ -27,6 +53,7 @@ void TForm1::ListBox4Click() {
     if (row < 0 || !channels_)
         return;
     runHandler([&] { choosePrinter(state_.printers, *channels_, static_cast<std::size_t>(row)); });
+    rememberPrinter(state_.printers.chosenLabel);
     showChosenPrinterState();
 }
 

@@ -13,6 +13,8 @@ QString readPrinterState(const platform::SpoolerFactory& makeSpooler,
                          const std::string& printerName) {
     std::unique_ptr<platform::Spooler> spooler = makeSpooler();
     std::optional<platform::PrinterInfo> printer = findPrinter(*spooler, printerName);
+    if (spooler->serverProblem() != nullptr)
+        return QString::fromUtf8("El servidor de impresión no responde");
     if (!printer)
         return QString::fromUtf8("No disponible");
     return QString::fromStdString(describePrinterState(*printer));

@@ -1,7 +1,7 @@
 #include "app/window/start_windows.h"
 
 #include <QApplication>
-#include <iostream>
+#include <QTimer>
 #include <memory>
 
 #include "app/window/about_window.h"
@@ -34,13 +34,13 @@ int runWindows(int argc, char** argv, const StartOptions& options) {
     TForm2 about(&mainWindow);
     TForm3 batch(&mainWindow);
     mainWindow.setAboutWindow(&about);
-    if (options.selectFiles) {
-        std::string problem = mainWindow.openAndSelect(options.folder, options.names);
-        if (!problem.empty())
-            std::cerr << "zorvik: " << problem << "\n";
-    }
     QObject::connect(&mainWindow, &TForm1::closed, &application, &QApplication::quit);
     mainWindow.show();
+    // Whatever opening the folder has to say shows over the window, once it is up.
+    if (options.selectFiles) {
+        QTimer::singleShot(0, &mainWindow,
+                           [&] { mainWindow.openAndSelect(options.folder, options.names); });
+    }
     return application.exec();
 }
 

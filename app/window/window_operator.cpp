@@ -17,10 +17,19 @@ void showBox(QWidget& parent, QMessageBox::Icon icon, std::string_view text) {
 }  // namespace
 
 WindowOperator::WindowOperator(QWidget& window, std::function<void()> mirrorState,
-                               std::function<void(const QString&)> showStatusText)
+                               std::function<void(const QString&)> showStatusText,
+                               std::function<void(const QString&)> showRunResult)
     : window_(window),
       mirrorState_(std::move(mirrorState)),
-      showStatusText_(std::move(showStatusText)) {}
+      showStatusText_(std::move(showStatusText)),
+      showRunResult_(std::move(showRunResult)) {}
+
+void WindowOperator::runEnded(std::size_t filesSent, std::size_t filesLeft) {
+    QString text = QString::fromUtf8("Impresión: %1 archivo(s) enviado(s)").arg(filesSent);
+    if (filesLeft > 0)
+        text += QString::fromUtf8(", %1 sin enviar").arg(filesLeft);
+    showRunResult_(" " + text);
+}
 
 void WindowOperator::showMessage(std::string_view text, MessageKind kind) {
     showBox(window_,

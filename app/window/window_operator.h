@@ -12,13 +12,15 @@ namespace zorvik::window {
 class WindowOperator : public Operator {
   public:
     WindowOperator(QWidget& window, std::function<void()> mirrorState,
-                   std::function<void(const QString&)> showStatusText);
+                   std::function<void(const QString&)> showStatusText,
+                   std::function<void(const QString&)> showRunResult);
 
     void showMessage(std::string_view text, MessageKind kind) override;
     void stateChanged() override;
     void showStatus(std::string_view text) override;
     void showError(std::string_view text) override;
     bool stopRequested() override { return stopRequested_; }
+    void runEnded(std::size_t filesSent, std::size_t filesLeft) override;
 
     // A question with Yes and No; true for Yes.
     bool askYesNo(std::string_view text);
@@ -31,6 +33,7 @@ class WindowOperator : public Operator {
     QWidget& window_;
     std::function<void()> mirrorState_;
     std::function<void(const QString&)> showStatusText_;
+    std::function<void(const QString&)> showRunResult_;
     bool stopRequested_ = false;
 };
 

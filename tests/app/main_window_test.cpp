@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 #include <filesystem>
@@ -64,6 +65,8 @@ class MainWindowTest : public QObject {
     void missingControlFileShowsTheMessageAfterTheSummary();
     void linksTurnBlueUnderTheMouseAndOpenTheWebAddress();
     void aboutWindowShowsModallyFromTheMenu();
+    void theNextWindowOpensInTheLastFolderWhileItExists();
+    void selectOpensTheFolderAndSaysWhatIsWrongOverTheWindow();
 
   private:
     void selectByMouse(const QString& name);
@@ -75,6 +78,7 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::init() {
+    QSettings("Zorvik", "zorvik").clear();  // no place remembered from another test
     folder_ = std::make_unique<zorvik::testing::TempFolder>();
     folder_->write("job.lsf", controlFile("ACME LABELS"));
     folder_->write("one.001", "B1\r\n0001\r\nSKU-ONE\r\n^XA\r\n");
@@ -333,6 +337,31 @@ void MainWindowTest::aboutWindowShowsModallyFromTheMenu() {
     }
     QCOMPARE(about.Image1->pixmap().toImage(), about.sharedSplash().Image1->pixmap().toImage());
     QCOMPARE(about.Image2->pixmap().toImage(), about.sharedSplash().Image2->pixmap().toImage());
+}
+
+void MainWindowTest::theNextWindowOpensInTheLastFolderWhileItExists() {
+    window_->DirectoryListBox1Change(folder_->path() / "sub");
+    window_.reset();
+    TForm1 next(nullptr);
+    QCOMPARE(QString(next.state().folder.current.c_str()),
+             QString((folder_->path() / "sub").c_str()));
+    QCOMPARE(next.Label7->fullText(), QString((folder_->path() / "sub").c_str()));
+
+    fs::remove_all(folder_->path() / "sub");
+    TForm1 after(nullptr);  // the folder is gone: the working folder, as on a first start
+    QCOMPARE(QString(after.state().folder.current.c_str()), QString(fs::current_path().c_str()));
+}
+
+void MainWindowTest::selectOpensTheFolderAndSaysWhatIsWrongOverTheWindow() {
+    QStringList messages = answerModals([this] {
+        window_->openAndSelect(folder_->path(), {"one.001", "nothing.009"});
+    });
+    QCOMPARE(messages, QStringList{QString("nothing.009 no es un archivo de etiquetas de ") +
+                                   folder_->path().c_str()});
+    QCOMPARE(summaryTexts(), QStringList{"B   ,  one.001  ,  0001  ,  SKU-ONE"});
+    messages = answerModals([this] { window_->openAndSelect(folder_->path() / "none", {}); });
+    QCOMPARE(messages, QStringList{QString("No se puede abrir la carpeta ") +
+                                   (folder_->path() / "none").c_str()});
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,4 +1,6 @@
 // "Imprimir" and the printer pane through a private print server with an emulated printer.
+#include <cups/cups.h>
+#include <QSettings>
 #include <QtTest>
 #include <cstdlib>
 #include <memory>
@@ -27,6 +29,8 @@ class WindowPrintTest : public QObject {
     void detenerStopsTheRunAfterTheJobBeingSent();
     void escapeStopsTheRunToo();
     void closingDuringARunAsksWhetherToStopIt();
+    void theChosenPrinterIsRememberedAndTheDefaultIsMarked();
+    void noPrintServerIsSaidAtStartAndOnRefresh();
 
   private:
     void selectByMouse(const QString& name);
@@ -52,6 +56,7 @@ void WindowPrintTest::initTestCase() {
 }
 
 void WindowPrintTest::init() {
+    QSettings("Zorvik", "zorvik").clear();  // no printer remembered from another test
     jobs_ = std::make_unique<zorvik::testing::TempFolder>();
     driveC_ = std::make_unique<zorvik::testing::TempFolder>();
     ::setenv("ZORVIK_DRIVE_C", driveC_->path().c_str(), 1);
@@ -118,6 +123,8 @@ void WindowPrintTest::printsTheSelectionInSummaryOrderWithTheControlsDisabled() 
     QVERIFY(window_->FileListBox1->selectionModel()->selection().isEmpty());
     QCOMPARE(window_->ProgressBar2->value(), 100);
     QVERIFY(window_->Button1->isEnabled());
+    QCOMPARE(window_->statusPanels[1]->text(),
+             QString::fromUtf8(" Impresión: 3 archivo(s) enviado(s)"));
 }
 
 void WindowPrintTest::printingWithoutAChosenPrinterIsRefused() {
@@ -172,6 +179,8 @@ void WindowPrintTest::detenerStopsTheRunAfterTheJobBeingSent() {
     QCOMPARE(window_->ListBox9->model()->rowCount(), 2);
     QCOMPARE(window_->FileListBox1->selectionModel()->selectedRows().size(), 2);
     QCOMPARE(window_->Button1->text(), QString("Imprimir"));
+    QCOMPARE(window_->statusPanels[1]->text(),
+             QString::fromUtf8(" Impresión: 1 archivo(s) enviado(s), 2 sin enviar"));
 
     // "Imprimir" again sends exactly what was left.
     answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
@@ -237,6 +246,41 @@ void WindowPrintTest::closingDuringARunAsksWhetherToStopIt() {
     std::size_t sent = 3 - left;
     QCOMPARE(queue_->waitForJobs(before + 3 + sent).size(), before + 3 + sent);
     QCOMPARE(window_->state().folder.jobFiles.selectedNames().size(), left);
+}
+
+void WindowPrintTest::theChosenPrinterIsRememberedAndTheDefaultIsMarked() {
+    QList<QListWidgetItem*> defaults =
+        window_->ListBox4->findItems("zorvik_label", Qt::MatchExactly);
+    QList<QListWidgetItem*> others =
+        window_->ListBox4->findItems("zorvik_second", Qt::MatchExactly);
+    QVERIFY(!defaults.first()->icon().isNull());  // the server's default, marked beside its name
+    QVERIFY(others.first()->icon().isNull());
+    QCOMPARE(defaults.first()->text(), QString("zorvik_label"));
+
+    choosePrinterByMouse("zorvik_second");
+    window_.reset();
+    TForm1 next(zorvik::platform::makeCupsSpooler);
+    QCOMPARE(next.Label27->text(), QString("zorvik_second"));
+    QCOMPARE(next.ListBox4->currentItem()->text(), QString("zorvik_second"));
+}
+
+void WindowPrintTest::noPrintServerIsSaidAtStartAndOnRefresh() {
+    window_.reset();
+    ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);
+    cupsSetServer(nullptr);
+    std::unique_ptr<TForm1> window;
+    QStringList messages = answerModals(
+        [&window] { window = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler); });
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(
+                 QString::fromUtf8("El servidor de impresión en 127.0.0.1:1 no responde")),
+             qPrintable(messages[0]));
+    QCOMPARE(window->statusPanels[0]->text(),
+             QString::fromUtf8(" El servidor de impresión no responde"));
+    messages = answerModals([&window] { QTest::mouseClick(window->Label4, Qt::LeftButton); });
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains("no se pueden listar las impresoras"));
+    bed_->useAsServer();
 }
 
 QTEST_MAIN(WindowPrintTest)
