@@ -36,6 +36,7 @@ bool openFolder(MainState& state, const fs::path& folder) {
     state.control.widgetsVisible = false;
     state.control.printProgress = 0;
     state.printProgress = 0;
+    state.distribution.files.folder.clear();  // re-read, also when the folder is the same
     pointFileList(state.distribution.files, state.folder.current, kJobFileMask);
     returnToStandardMode(state);
     return true;

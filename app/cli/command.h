@@ -26,5 +26,6 @@ int runSummary(const ParsedCommand& command);
 int runPrint(const ParsedCommand& command);
 int runPrintControl(const ParsedCommand& command);
 int runPrinters(const ParsedCommand& command);
+int runElements(const ParsedCommand& command);
 
 }  // namespace zorvik::cli

@@ -30,7 +30,8 @@ const std::vector<CommandSpec>& commandTable() {
         {"printers",
          "",
          "List the print server's printers: NAME<TAB>STATE[<TAB>default].",
-         "",
+         "STATE is idle, printing, stopped or rejecting; rejecting is followed by \": \" and the\n"
+         "server's reason when it gives one. Exit 5 when no print server answers.\n",
          {},
          0,
          0,
@@ -38,8 +39,10 @@ const std::vector<CommandSpec>& commandTable() {
         {"print",
          "DIR [FILE...]",
          "Print FILEs of DIR (default: every job file) as \"Imprimir\" does.",
-         "FILE is a job-file name of DIR (any case) or a path to one. Each job that the print\n"
-         "server took is one line on stdout: FILE<TAB>JOB-ID<TAB>TITLE. Messages go to stderr.\n"
+         "FILE is a job-file name of DIR (any case) or a path to one. In a folder of the\n"
+         "distribution customer, --element, --store and --style take exactly one FILE.\n"
+         "Each job that the print server took is one line on stdout: FILE<TAB>JOB-ID<TAB>TITLE.\n"
+         "Messages go to stderr.\n"
          "Ctrl-C (or SIGTERM) stops the run after the job being sent; a second one ends it.\n"
          "Exit: 0 all sent, 1 a file stopped the run, 2 usage or no such printer, 3 the printer\n"
          "refused a job, 4 nothing to print, 5 no print server answers, 130 stopped.\n",
@@ -47,18 +50,29 @@ const std::vector<CommandSpec>& commandTable() {
           kQuietOption,
           {"only", 0, "QTY", "\"Imprime solo\" QTY labels (only 0123456789.-, may be empty)"},
           {"sensor", 0, "", "\"Cambia Sensor\": swap the STX e / STX r sensor commands"},
-          {"yes", 0, "", "go on at a change of label stock without waiting for Enter"}},
+          {"yes", 0, "", "go on at a change of label stock without waiting for Enter"},
+          {"element", 0, "R", "distribution folder: print element R of FILE"},
+          {"store", 0, "R", "distribution folder: \"Imp. por Tienda\", the store of element R"},
+          {"style", 0, "", "distribution folder: \"Imp. por Estilo\", the style of FILE"}},
          1,
          kAnyNumber,
          runPrint},
         {"print-control",
          "DIR",
          "Print the folder's control file unchanged.",
-         "Exit codes as for print.\n",
-         {kPrinterOption},
+         "The job sent is listed as print lists its jobs. Exit codes as for print.\n",
+         {kPrinterOption, kQuietOption},
          1,
          1,
          runPrintControl},
+        {"elements",
+         "DIR FILE",
+         "Load FILE as the distribution view does: its style caption, then its elements.",
+         "",
+         {},
+         2,
+         2,
+         runElements},
     };
     return table;
 }

@@ -1,10 +1,13 @@
 // zorvik print / zorvik print-control: the print runs of the window, from the command line.
 #include <cctype>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "app/cli/command.h"
 #include "app/cli/console_operator.h"
+#include "app/cli/distribution_setup.h"
+#include "distribution/view_states.h"
 #include "jobs/cp1252.h"
 #include "jobs/error_guard.h"
 #include "jobs/job_selection.h"
@@ -121,20 +124,73 @@ int reportUnprinted(const JobFileList& files, Operator& op) {
 
 }  // namespace
 
+namespace {
+
+// The distribution view's choice that --element, --store or --style make; the usage problem, or
+// "" when it fits.
+std::string chooseInDistributionView(MainState& state, const ParsedCommand& command, Operator& op) {
+    DistributionView& view = state.distribution;
+    std::optional<std::string> element = command.value("element");
+    std::optional<std::string> store = command.value("store");
+    if (command.has("style")) {
+        view.byStyleChecked = true;
+        styleBoxClicked(view, state.summary, op);
+        return "";
+    }
+    if (store) {
+        view.byStoreChecked = true;
+        storeBoxClicked(view, state.summary, op);
+        element = store;
+    }
+    if (!element)
+        return "";
+    char* end = nullptr;
+    unsigned long row = std::strtoul(element->c_str(), &end, 10);
+    if (element->empty() || *end != '\0' || row < 1 || row > view.elements.size())
+        return "element " + *element + " is not between 1 and " +
+               std::to_string(view.elements.size());
+    view.chosenElement = row;
+    return "";
+}
+
+// Opens the folder and selects what the command line names: job files, or one distribution file
+// with its element, store or style. Returns the exit code when that fails.
+std::optional<int> selectWhatToPrint(MainState& state, const ParsedCommand& command, Operator& op) {
+    const std::string& folder = command.arguments[0];
+    bool byDistribution = command.has("element") || command.has("store") || command.has("style");
+    if (byDistribution) {
+        if (command.arguments.size() != 2)
+            return usageError("print", "--element, --store and --style take one FILE");
+        if (std::optional<int> exitCode =
+                openDistributionFile(state, "print", folder, command.arguments[1], op)) {
+            return exitCode;
+        }
+        if (std::string problem = chooseInDistributionView(state, command, op); !problem.empty())
+            return usageError("print", problem);
+        return std::nullopt;
+    }
+    if (!openFolder(state, folder))
+        return usageError("print", "cannot open the folder " + folder);
+    std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
+    if (std::optional<std::string> notFound = selectJobFiles(state.folder, files))
+        return usageError("print", notAJobFile(*notFound, state));
+    if (std::optional<int> exitCode = checkSomethingToPrint(state, op))
+        return exitCode;
+    // As in the window: a file that stops the summary is reported, and what was listed prints.
+    runGuarded(op, [&] { refreshSummary(state); });
+    return std::nullopt;
+}
+
+}  // namespace
+
 int runPrint(const ParsedCommand& command) {
     std::optional<std::string> quantity = command.value("only");
     if (std::string problem = checkQuantity(quantity); !problem.empty())
         return usageError("print", problem);
     PrintSetup setup;
     MainState& state = setup.state;
-    const std::string& folder = command.arguments[0];
-    if (!openFolder(state, folder))
-        return usageError("print", "cannot open the folder " + folder);
-    std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
-    if (std::optional<std::string> notFound = selectJobFiles(state.folder, files))
-        return usageError("print", notAJobFile(*notFound, state));
     ConsoleOperator op(command.has("yes"), command.has("quiet"));
-    if (std::optional<int> exitCode = checkSomethingToPrint(state, op))
+    if (std::optional<int> exitCode = selectWhatToPrint(state, command, op))
         return *exitCode;
     if (std::optional<int> exitCode = setUpPrinter("print", setup, command, op))
         return *exitCode;
@@ -144,12 +200,12 @@ int runPrint(const ParsedCommand& command) {
         state.options.quantityText = *quantity;
     }
     state.options.changeSensor = command.has("sensor");
-    // As in the window: a file that stops the summary is reported, and what was listed prints.
-    runGuarded(op, [&] { refreshSummary(state); });
     int exitCode =
         runPrintHandler(op, [&] { return printSelectedFiles(state, setup.channels, op); });
-    if (exitCode == kExitOk && state.folder.jobFiles.anySelected())
+    if (exitCode == kExitOk && state.mode != BrowsingMode::Distribution &&
+        state.folder.jobFiles.anySelected()) {
         return reportUnprinted(state.folder.jobFiles, op);
+    }
     return exitCode;
 }
 

@@ -141,6 +141,8 @@ class TForm1 : public QMainWindow {
     void CheckBoxOCClick(bool checked);
     void CheckBox5Click(bool checked);
     void CheckBox6Click(bool checked);
+    void FileListBox4Change();
+    void ListBox13Click();
     void CheckBox1Click(bool checked);
     void CheckBox2Click(bool checked);
     void CheckBox3Click(bool checked);
@@ -174,6 +176,7 @@ class TForm1 : public QMainWindow {
     void mirrorJobFileSelection();
     void mirrorHeader();
     void mirrorView();
+    void mirrorDistribution();
     void mirrorOptions();
     void mirrorPrinters();
     // Keeps the chosen printer's state in the status bar, read off the window's thread.

@@ -8,6 +8,8 @@
 #include "app/window/about_window.h"
 #include "app/window/main_window.h"
 #include "app/window/web_address.h"
+#include "distribution/file_loading.h"
+#include "distribution/view_states.h"
 #include "jobs/cp1252.h"
 #include "jobs/drive_change.h"
 #include "jobs/job_selection.h"
@@ -47,6 +49,9 @@ void TForm1::connectHandlers() {
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm1::FileListBox1Change);
     connect(CheckBoxOC, &QCheckBox::clicked, this, &TForm1::CheckBoxOCClick);
+    connect(FileListBox4->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm1::FileListBox4Change);
+    connect(ListBox13, &QListWidget::currentRowChanged, this, &TForm1::ListBox13Click);
     connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
     connect(CheckBox6, &QCheckBox::clicked, this, &TForm1::CheckBox6Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
@@ -196,11 +201,37 @@ void TForm1::CheckBoxOCClick(bool checked) {
 }
 
 void TForm1::CheckBox5Click(bool checked) {
-    runHandler([&] { state_.distribution.byStoreChecked = checked; });
+    runHandler([&] {
+        state_.distribution.byStoreChecked = checked;
+        storeBoxClicked(state_.distribution, state_.summary, operator_);
+    });
 }
 
 void TForm1::CheckBox6Click(bool checked) {
-    runHandler([&] { state_.distribution.byStyleChecked = checked; });
+    runHandler([&] {
+        state_.distribution.byStyleChecked = checked;
+        styleBoxClicked(state_.distribution, state_.summary, operator_);
+    });
+}
+
+// --- Distribution view ------------------------------------------------------------------------
+
+void TForm1::FileListBox4Change() {
+    QModelIndexList chosen = FileListBox4->selectionModel()->selectedRows();
+    if (mirroring_ || state_.distribution.multipleSelection || chosen.isEmpty())
+        return;
+    auto row = static_cast<std::size_t>(chosen.first().row());
+    runHandler([&] { loadDistributionFile(state_.distribution, state_.summary, row); });
+}
+
+void TForm1::ListBox13Click() {
+    if (mirroring_)
+        return;
+    int row = ListBox13->currentRow();
+    runHandler([&] {
+        state_.distribution.chosenElement =
+            row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row) + 1);
+    });
 }
 
 void TForm1::CheckBox1Click(bool checked) {

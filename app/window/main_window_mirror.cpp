@@ -46,6 +46,7 @@ void TForm1::mirrorState() {
     summaryModel_.refresh();
     mirrorHeader();
     mirrorView();
+    mirrorDistribution();
     mirrorOptions();
     mirrorPrinters();
     mirroring_ = false;
@@ -150,10 +151,40 @@ void TForm1::mirrorView() {
     setVisibleIfChanged(LESTILO, view.styleLabelVisible);
     CheckBoxOC->setChecked(state_.orders.checked);
     CheckBoxOC->setEnabled(state_.orders.enabled && !busy_);
+    setVisibleIfChanged(CheckBoxOC, !view.hidesPurchaseOrderBox());
     CheckBox5->setChecked(view.byStoreChecked);
     setVisibleIfChanged(CheckBox5, view.byStoreVisible);
     CheckBox6->setChecked(view.byStyleChecked);
     setVisibleIfChanged(CheckBox6, view.byStyleVisible);
+}
+
+void TForm1::mirrorDistribution() {
+    const DistributionView& view = state_.distribution;
+    FileListBox4->setSelectionMode(view.multipleSelection ? QAbstractItemView::MultiSelection
+                                                          : QAbstractItemView::SingleSelection);
+    QItemSelection selection;
+    for (std::size_t row = 0; row < view.files.names.size(); ++row) {
+        if (view.isSelected(row)) {
+            QModelIndex index = distributionFilesModel_.index(static_cast<int>(row));
+            selection.select(index, index);
+        }
+    }
+    QItemSelectionModel* model = FileListBox4->selectionModel();
+    if (model->selection() != selection)
+        model->select(selection, QItemSelectionModel::ClearAndSelect);
+    QStringList elements;
+    for (const std::string& element : view.elements)
+        elements << fromJobText(element);
+    QStringList shown;
+    for (int i = 0; i < ListBox13->count(); ++i)
+        shown << ListBox13->item(i)->text();
+    if (elements != shown) {
+        ListBox13->clear();
+        ListBox13->addItems(elements);
+    }
+    int row = view.chosenElement ? static_cast<int>(*view.chosenElement) - 1 : -1;
+    if (ListBox13->currentRow() != row)
+        ListBox13->setCurrentRow(row);
 }
 
 void TForm1::mirrorOptions() {

@@ -67,6 +67,7 @@ class MainWindowTest : public QObject {
     void aboutWindowShowsModallyFromTheMenu();
     void theNextWindowOpensInTheLastFolderWhileItExists();
     void selectOpensTheFolderAndSaysWhatIsWrongOverTheWindow();
+    void aDistributionFileLoadsItsElementsAndTheStoreBoxTakesEveryFile();
 
   private:
     void selectByMouse(const QString& name);
@@ -362,6 +363,37 @@ void MainWindowTest::selectOpensTheFolderAndSaysWhatIsWrongOverTheWindow() {
     messages = answerModals([this] { window_->openAndSelect(folder_->path() / "none", {}); });
     QCOMPARE(messages, QStringList{QString("No se puede abrir la carpeta ") +
                                    (folder_->path() / "none").c_str()});
+}
+
+void MainWindowTest::aDistributionFileLoadsItsElementsAndTheStoreBoxTakesEveryFile() {
+    folder_->write("job.lsf", controlFile("TENIS VELMOR"));
+    folder_->write("v.004", "A\r\n0001\r\nSKU\r\n07,11\r\n009,12,010,24\r\n03:S1\r\n07S:\r\n");
+    window_->DirectoryListBox1Change(folder_->path());
+    selectByMouse("one.001");  // the control file turns the pane into the distribution view
+    QListView* files = window_->FileListBox4;
+    QModelIndexList found = files->model()->match(files->model()->index(0, 0), Qt::DisplayRole,
+                                                  "v.004", 1, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      files->visualRect(found.first()).center());
+    QCOMPARE(window_->ListBox13->count(), 2);
+    QCOMPARE(window_->ListBox13->item(1)->text(), QString("Elemeto ( 2 )   ===>   010   24   "));
+    QCOMPARE(window_->ListBox13->currentRow(), 0);
+    QCOMPARE(window_->LESTILO->text(), QString("ESTILO: S1"));
+    QCOMPARE(summaryTexts(), QStringList{"A   ,  v.004  ,  0001  ,  SKU"});
+    QTest::mouseClick(window_->ListBox13->viewport(), Qt::LeftButton, {},
+                      window_->ListBox13->visualItemRect(window_->ListBox13->item(1)).center());
+    QCOMPARE(window_->state().distribution.chosenElement, std::optional<std::size_t>(2));
+
+    QTest::mouseClick(window_->CheckBox5, Qt::LeftButton);
+    QCOMPARE(summaryTexts(), QStringList{"< IMPRIMIR POR TIENDA:  >"});
+    QVERIFY(!window_->CheckBoxOC->isVisible());
+    QVERIFY(!window_->CheckBox6->isVisible());
+    QVERIFY(!files->isEnabled());
+    QCOMPARE(files->selectionModel()->selectedRows().size(), files->model()->rowCount());
+    QTest::mouseClick(window_->CheckBox5, Qt::LeftButton);
+    QVERIFY(summaryTexts().isEmpty());
+    QVERIFY(files->isEnabled());
 }
 
 QTEST_MAIN(MainWindowTest)
