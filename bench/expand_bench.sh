@@ -11,7 +11,7 @@ source "$(dirname "$0")/../scripts/lib/setup.sh"
 zorvik_install_packages libarchive-tools
 files=${1:-10000}
 rounds=${2:-5}
-zdarc="$ZORVIK_BUILD/tools/zdarc/zdarc"
+zdarc="$ZORVIK_BUILD/app/zdarc"
 [ -x "$zdarc" ] || { echo "build zdarc first: cmake --build build --target zdarc" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorvik-expand-bench-XXXXXX")

@@ -97,6 +97,12 @@ bool setWorkingFolder(const fs::path& folder) {
     return ::chdir(folder.c_str()) == 0;
 }
 
+fs::path programFolder() {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : self.parent_path();
+}
+
 fs::path workingFolder() {
     std::error_code error;
     fs::path current = fs::current_path(error);

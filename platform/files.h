@@ -30,6 +30,9 @@ std::vector<std::string> listSubfolders(const std::filesystem::path& folder);
 bool setWorkingFolder(const std::filesystem::path& folder);
 std::filesystem::path workingFolder();
 
+// The folder of the running program's own executable; the programs built beside it live there.
+std::filesystem::path programFolder();
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 // Implementation detail of readFileHead: reads the next chunk, appending to `bytes`. Returns the

@@ -27,5 +27,7 @@ int runPrint(const ParsedCommand& command);
 int runPrintControl(const ParsedCommand& command);
 int runPrinters(const ParsedCommand& command);
 int runElements(const ParsedCommand& command);
+int runExpand(const ParsedCommand& command);
+int runBat(const ParsedCommand& command);
 
 }  // namespace zorvik::cli

@@ -65,6 +65,28 @@ const std::vector<CommandSpec>& commandTable() {
          1,
          1,
          runPrintControl},
+        {"expand",
+         "DIR",
+         "Expand the first archive (*.zvk) of DIR into DIR and print what the archive program "
+         "says.",
+         "The archive program is installed as ZDARC.EXE in the ZORVIK folder of drive C first.\n"
+         "Exit 0 when everything was expanded, 1 when an entry was refused, the archive could not\n"
+         "be read or DIR holds no archive.\n",
+         {},
+         1,
+         1,
+         runExpand},
+        {"bat",
+         "DIR",
+         "Write the batch file that copies every job file of DIR to a printer port.",
+         "The file is C:\\Zorvik\\TotFiles.bat in the drive-C folder. With --run it then runs\n"
+         "through zorvik-bat in the foreground (PAUSE waits for a key or a line) and the exit\n"
+         "code is its own. Exit 4 when DIR holds no job file.\n",
+         {{"port", 0, "PORT", "Lpt1, Lpt2, Lpt3, Com1 ... Com5 (any case)"},
+          {"run", 0, "", "run the batch file at once"}},
+         1,
+         1,
+         runBat},
         {"elements",
          "DIR FILE",
          "Load FILE as the distribution view does: its style caption, then its elements.",

@@ -1,20 +1,55 @@
 #include "app/window/batch_window.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "app/window/splash_window.h"
+#include "tools/batch_script.h"
 
 namespace zorvik::window {
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent), BitBtn1(new QPushButton("Cancel", this)) {
+namespace {
+constexpr int kPortColumns = 4;
+}
+
+TForm3::TForm3(QWidget* parent)
+    : QDialog(parent),
+      RadioGroup1(new QButtonGroup(this)),
+      BitBtn2(new QPushButton("OK", this)),
+      BitBtn1(new QPushButton("Cancel", this)) {
     setObjectName("TForm3");
     setWindowTitle(QStringLiteral("Generador de  Archivos Bat"));
-    auto* layout = new QHBoxLayout(this);
-    layout->addStretch();
-    layout->addWidget(BitBtn1);
+    auto* ports = new QGroupBox(QStringLiteral("Puerto: "), this);
+    auto* grid = new QGridLayout(ports);
+    for (int i = 0; i < static_cast<int>(kBatchPorts.size()); ++i) {
+        auto* port = new QRadioButton(
+            QString::fromUtf8(kBatchPorts[i].data(), static_cast<qsizetype>(kBatchPorts[i].size())),
+            ports);
+        RadioGroup1->addButton(port, i);
+        grid->addWidget(port, i / kPortColumns, i % kPortColumns);
+    }
+    resetPort();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QString::fromUtf8("Seleccione el Puerto de Impresión "), this));
+    layout->addWidget(new QLabel(QStringLiteral("para el Archivo Bat"), this));
+    layout->addWidget(ports);
+    layout->addLayout(buttons);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(320, 120);
+    setFixedSize(sizeHint());
     centreOnScreen(this);
+}
+
+void TForm3::resetPort() {
+    RadioGroup1->button(0)->setChecked(true);
 }
 
 }  // namespace zorvik::window

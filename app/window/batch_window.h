@@ -1,17 +1,25 @@
 #pragma once
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QPushButton>
 
 namespace zorvik::window {
 
-// The batch-file generator window. For now it holds only its Cancel button, which closes it.
+// The batch-file generator window: the port to copy the job files to, OK and Cancel.
 class TForm3 : public QDialog {
     Q_OBJECT
   public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;  // Cancel
+    // The entry of the port list chosen (from 0: Lpt1 ... Com5); -1 for none.
+    int chosenPort() const { return RadioGroup1->checkedId(); }
+    // Lpt1, as the window offers itself.
+    void resetPort();
+
+    QButtonGroup* RadioGroup1;  // "Puerto: "
+    QPushButton* BitBtn2;       // OK
+    QPushButton* BitBtn1;       // Cancel
 };
 
 }  // namespace zorvik::window

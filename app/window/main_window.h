@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -43,6 +44,7 @@ inline const QString kStopCaption = QStringLiteral("Detener");
 inline constexpr int kPrinterStatePollMs = 3000;
 
 class TForm2;
+class TForm3;
 
 // The main window. It shows the state and hands every event to the logic; it holds no job text
 // of its own.
@@ -55,6 +57,7 @@ class TForm1 : public QMainWindow {
 
     MainState& state() { return state_; }
     void setAboutWindow(TForm2* about) { about_ = about; }
+    void setBatchWindow(TForm3* batch) { batch_ = batch; }
 
     // Shows the state in the widgets.
     void mirrorState();
@@ -70,6 +73,8 @@ class TForm1 : public QMainWindow {
     ClickablePicture* x;
     LinkLabel* LVar2;
     QLabel* LDatos2;
+    QPushButton* Button5;   // hidden: the archive expansion with its output in the memo
+    QPlainTextEdit* ZDARC;  // the archive program's output, shown while it runs
     // Header panel.
     QLabel* Label9;
     QLabel* Label26;
@@ -124,6 +129,10 @@ class TForm1 : public QMainWindow {
     void Salir1Click();
     void Acercade1Click();
     void xClick();
+    void LDescomprimeClick();
+    void Button6Click();
+    void Button5Click();
+    void Image6DblClick();
     void Label4Click();
     void Button4Click();
     void ListBox4Click();
@@ -195,6 +204,9 @@ class TForm1 : public QMainWindow {
     void runLongHandler(Handler&& handler);
     void setBusy(bool busy);
 
+    // Waits for a program in 100 ms steps, handling the window's events meanwhile.
+    bool keepWindowAlive();
+
     // Printing; kept apart from the folder browser.
     void startUpPrinters();
     void choosePrinterByName(const std::string& name);
@@ -208,6 +220,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<platform::Spooler> spooler_;
     std::shared_ptr<RawChannels> channels_;  // shared: a build without printing never makes one
     TForm2* about_ = nullptr;
+    TForm3* batch_ = nullptr;
 
     FileNamesModel jobFilesModel_;
     FileNamesModel controlFilesModel_;

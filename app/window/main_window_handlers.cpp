@@ -19,10 +19,6 @@
 namespace zorvik::window {
 namespace fs = std::filesystem;
 
-namespace {
-constexpr const char* kNotYetAvailable = "Aún no disponible en esta versión de Zorvik";
-}
-
 void TForm1::connectHandlers() {
     connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
     connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this, &TForm1::printerStateRead);
@@ -30,6 +26,10 @@ void TForm1::connectHandlers() {
     connect(x, &ClickablePicture::clicked, this, &TForm1::xClick);
     connect(LVar2, &LinkLabel::clicked, this, &TForm1::xClick);
     connect(Label4, &LinkLabel::clicked, this, &TForm1::Label4Click);
+    connect(LDescomprime, &LinkLabel::clicked, this, &TForm1::LDescomprimeClick);
+    connect(Image4, &ClickablePicture::clicked, this, &TForm1::Button6Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Image6, &ClickablePicture::doubleClicked, this, &TForm1::Image6DblClick);
     connect(ListBox4, &QListWidget::itemClicked, this, &TForm1::ListBox4Click);
     // The keyboard (arrows, Home, End) chooses a printer as the mouse does.
     connect(ListBox4, &QListWidget::currentRowChanged, this, [this] {
@@ -81,13 +81,6 @@ void TForm1::connectHandlers() {
                                        CheckBox3,
                                        Edit1,
                                        menuBar()};
-    // Features that this version does not have yet say so instead of doing nothing.
-    for (QWidget* notYet : {static_cast<QWidget*>(Image4), static_cast<QWidget*>(LDescomprime),
-                            static_cast<QWidget*>(Image6)}) {
-        notYet->setEnabled(false);
-        notYet->setToolTip(notYet->toolTip() + (notYet->toolTip().isEmpty() ? "" : "\n") +
-                           kNotYetAvailable);
-    }
 }
 
 void TForm1::setBusy(bool busy) {

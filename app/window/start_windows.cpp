@@ -9,6 +9,7 @@
 #include "app/window/main_window.h"
 #include "app/window/splash_window.h"
 #include "platform/cups_spooler.h"
+#include "session/utilities.h"
 
 namespace zorvik::window {
 
@@ -34,6 +35,8 @@ int runWindows(int argc, char** argv, const StartOptions& options) {
     TForm2 about(&mainWindow);
     TForm3 batch(&mainWindow);
     mainWindow.setAboutWindow(&about);
+    mainWindow.setBatchWindow(&batch);
+    installArchiveProgram(UtilityPrograms::besideThisProgram());
     QObject::connect(&mainWindow, &TForm1::closed, &application, &QApplication::quit);
     mainWindow.show();
     // Whatever opening the folder has to say shows over the window, once it is up.

@@ -314,11 +314,11 @@ void MainWindowTest::linksTurnBlueUnderTheMouseAndOpenTheWebAddress() {
     QCOMPARE(window_->Label4->textColour(), navy);
     moveMouseOver(window_->Label4);
     QCOMPARE(window_->Label4->textColour(), blue);
+    moveMouseOver(window_->LDescomprime);
+    QCOMPARE(window_->LDescomprime->textColour(), blue);
     moveMouseOver(window_->centralWidget());
     QCOMPARE(window_->Label4->textColour(), navy);
-    // Archive expansion is not in this version: its link is disabled and says so.
-    QVERIFY(!window_->LDescomprime->isEnabled());
-    QVERIFY(window_->LDescomprime->toolTip().contains(QString::fromUtf8("Aún no disponible")));
+    QCOMPARE(window_->LDescomprime->textColour(), navy);
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");

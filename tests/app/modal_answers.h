@@ -24,14 +24,16 @@ inline QStringList answerModals(const std::function<void()>& action,
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr)
             return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        seen << (box != nullptr ? box->text() : modal->windowTitle());
         if (onModal)
             onModal();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen << box->text();
+        if (!modal->isVisible())
+            return;  // onModal answered it
+        if (box != nullptr) {
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             (ok != nullptr ? ok : box->button(answer))->click();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            seen << dialog->windowTitle();
             dialog->reject();
         }
     });

@@ -1,0 +1,59 @@
+// The archive expansion and the port batch file of the main window.
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "app/window/batch_window.h"
+#include "app/window/main_window.h"
+#include "session/utilities.h"
+#include "tools/batch_script.h"
+
+namespace zorvik::window {
+
+bool TForm1::keepWindowAlive() {
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void TForm1::LDescomprimeClick() {
+    Button6Click();
+}
+
+void TForm1::Button6Click() {
+    runHandler(
+        [this] { expandArchiveInView(state_, operator_, [this] { return keepWindowAlive(); }); });
+}
+
+void TForm1::Button5Click() {
+    ZDARC->show();
+    runHandler([this] {
+        ExpansionResult result =
+            expandArchiveCaptured(state_, [this] { return keepWindowAlive(); });
+        ZDARC->moveCursor(QTextCursor::End);
+        ZDARC->insertPlainText(
+            QString::fromUtf8(result.output.data(), static_cast<qsizetype>(result.output.size())));
+    });
+    ZDARC->hide();
+}
+
+void TForm1::Image6DblClick() {
+    if (state_.folder.jobFiles.names.empty())
+        return;
+    if (!operator_.askYesNo(kPortBatchQuestion))
+        return;
+    std::unique_ptr<TForm3> ownBatchWindow;
+    TForm3* batch = batch_;
+    if (batch == nullptr) {
+        ownBatchWindow = std::make_unique<TForm3>(this);
+        batch = ownBatchWindow.get();
+    }
+    batch->resetPort();
+    if (batch->exec() != QDialog::Accepted)
+        return;
+    runHandler([&] {
+        writePortBatch(state_, batch->chosenPort(), operator_);
+        startBatchFile(UtilityPrograms::besideThisProgram(), kPortBatchStart,
+                       kPortBatchWorkingFolder);
+    });
+}
+
+}  // namespace zorvik::window

@@ -1,0 +1,97 @@
+#include "session/utilities.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "jobs/run_time_error.h"
+#include "platform/drive_c.h"
+#include "platform/file_copy.h"
+#include "platform/files.h"
+#include "print/work_files.h"
+#include "session/browsing.h"
+#include "tools/archive_program.h"
+#include "tools/batch/batch_command_line.h"
+#include "tools/batch_script.h"
+
+namespace zorvik {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kWaitStep = std::chrono::milliseconds(100);
+
+fs::path firstArchive(const MainState& state) {
+    return state.folder.current / lineAt(state.folder.archives.names, 0);
+}
+
+ExpansionResult runArchiveProgram(MainState& state, const fs::path& program,
+                                  platform::ProcessOutput output,
+                                  const platform::BetweenWaitSteps& betweenSteps) {
+    fs::path archive = firstArchive(state);
+    platform::ProcessOptions options;
+    options.output = output;
+    options.workingFolder = state.folder.current;
+    platform::ProcessResult result =
+        platform::runProcess(program, {archive.string()}, options, betweenSteps, kWaitStep);
+    openFolder(state, state.folder.current);  // the expanded files show in the lists
+    return {result.started && result.ended ? result.exitStatus : -1, result.output};
+}
+
+}  // namespace
+
+UtilityPrograms UtilityPrograms::besideThisProgram() {
+    const char* elsewhere = std::getenv("ZORVIK_TOOLS_DIR");
+    fs::path folder = elsewhere != nullptr && *elsewhere != '\0' ? fs::path(elsewhere)
+                                                                 : platform::programFolder();
+    return {folder / "zdarc", folder / "zorvik-bat"};
+}
+
+bool installArchiveProgram(const UtilityPrograms& programs) {
+    return installArchiveProgram(programs.archiveProgram);
+}
+
+ExpansionResult expandArchiveCaptured(MainState& state,
+                                      const platform::BetweenWaitSteps& betweenSteps) {
+    firstArchive(state);  // no archive: the list-index error before anything starts
+    return runArchiveProgram(state, platform::mapDriveCPath(kArchiveProgramPath),
+                             platform::ProcessOutput::Captured, betweenSteps);
+}
+
+ExpansionResult expandArchiveInView(MainState& state, Operator& op,
+                                    const platform::BetweenWaitSteps& betweenSteps) {
+    firstArchive(state);
+    fs::path copy = state.folder.current / kArchiveProgramName;
+    if (platform::copyFileReplacing(platform::mapDriveCPath(kArchiveProgramPath), copy) !=
+        platform::CopyOutcome::Copied) {
+        op.showMessage(kArchiveProgramCopyFailed, MessageKind::Information);
+    }
+    return runArchiveProgram(state, copy, platform::ProcessOutput::TerminalWindow, betweenSteps);
+}
+
+void writePortBatch(const MainState& state, int portEntry, Operator& op) {
+    Lines lines =
+        portBatchLines(state.folder.current, state.folder.jobFiles.names, batchPortText(portEntry));
+    writeWorkFile(kPortBatchFile, lines);
+    op.showMessage(kPortBatchWritten, MessageKind::Information);
+}
+
+void startBatchFile(const UtilityPrograms& programs, std::string_view startString,
+                    std::string_view workingFolder) {
+    platform::ProcessOptions options;
+    options.output = platform::ProcessOutput::TerminalWindow;
+    options.workingFolder = platform::mapDriveCPath(workingFolder);
+    // It runs on its own: letting go of it leaves it running.
+    platform::ChildProcess started(programs.batchInterpreter,
+                                   batch::interpreterArguments(startString), options);
+}
+
+int runPortBatch(const UtilityPrograms& programs) {
+    platform::ProcessOptions options;
+    options.workingFolder = platform::mapDriveCPath(kPortBatchWorkingFolder);
+    platform::ProcessResult result = platform::runProcess(
+        programs.batchInterpreter, batch::interpreterArguments(kPortBatchStart), options,
+        [] { return true; }, kWaitStep);
+    return result.started ? result.exitStatus : -1;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "jobs/operator.h"
+#include "platform/process.h"
+#include "session/main_state.h"
+
+namespace zorvik {
+
+// The programs built beside zorvik: the archive program and the batch interpreter.
+struct UtilityPrograms {
+    std::filesystem::path archiveProgram;
+    std::filesystem::path batchInterpreter;
+
+    // Those beside the running program, or in $ZORVIK_TOOLS_DIR when that is set.
+    static UtilityPrograms besideThisProgram();
+};
+
+// What an archive expansion left: the program's exit status (-1 when it did not start) and, for
+// the captured run, what it wrote (UTF-8).
+struct ExpansionResult {
+    int exitStatus = -1;
+    std::string output;
+};
+
+// Installs the archive program in the ZORVIK folder of drive C when that copy is missing or
+// older; false when it could not be installed.
+bool installArchiveProgram(const UtilityPrograms& programs);
+
+// Expands the first archive of the current folder (by name) with the installed archive program,
+// run from drive C with its output captured, waiting in 100 ms steps that call `betweenSteps`;
+// then reads the folder's lists again. Throws the list-index error when the folder has no
+// archive.
+ExpansionResult expandArchiveCaptured(MainState& state,
+                                      const platform::BetweenWaitSteps& betweenSteps);
+
+// The same with a copy of the program in the current folder, run in a terminal window when one is
+// available. A copy that fails is said with a warning, and the run goes on.
+ExpansionResult expandArchiveInView(MainState& state, Operator& op,
+                                    const platform::BetweenWaitSteps& betweenSteps);
+
+// Writes the port batch file that copies every job file of the current folder to the port of
+// entry `portEntry` of the batch window (from 0) and says so. Throws "Cannot create file" when
+// the file cannot be written.
+void writePortBatch(const MainState& state, int portEntry, Operator& op);
+
+// Starts the port batch file (or another batch file of drive C, by its start string) through the
+// batch interpreter in a terminal window when one is available, without waiting for it.
+void startBatchFile(const UtilityPrograms& programs, std::string_view startString,
+                    std::string_view workingFolder);
+
+// Runs the port batch file through the batch interpreter in the foreground; its exit status.
+int runPortBatch(const UtilityPrograms& programs);
+
+}  // namespace zorvik

@@ -1,0 +1,49 @@
+# zorvik expand and zorvik bat: the archive program and the batch interpreter, for real.
+set -u
+zorvik=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+export ZORVIK_DRIVE_C="$dir/C"
+fail=0
+check() {  # name expected actual
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1"; echo " expected: $(printf '%q' "$2")"; echo " actual:   $(printf '%q' "$3")"; fail=1
+  fi
+}
+zip_of() {  # archive name=text...
+  python3 - "$@" <<'PY'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+    for entry in sys.argv[2:]:
+        name, text = entry.split("=", 1)
+        archive.writestr(name, text.replace("|", "\r\n"))
+PY
+}
+
+mkdir "$dir/jobs"
+zip_of "$dir/jobs/b.zvk" "two.001=B|1|S||TWO|"
+zip_of "$dir/jobs/a.zvk" "one.001=A|1|S||ONE|" "../escape.001=X|" "sub/three.003=C|1|S||THREE|"
+out=$("$zorvik" expand "$dir/jobs" 2>"$dir/err"); rc=$?
+check "expand: an entry refused" 1 "$rc"
+check "expand: the first archive by name, every good entry, the refused one named" "$(printf 'Descomprimido: one.001\nRechazado "../escape.001": su ruta sale de la carpeta con ".."\nDescomprimido: sub/three.003')" "$out"
+[ ! -e "$dir/escape.001" ] || { echo "FAIL expand: wrote outside the folder"; fail=1; }
+[ ! -e "$dir/jobs/two.001" ] || { echo "FAIL expand: the second archive was expanded"; fail=1; }
+check "expand: bytes" "$(printf 'A\r\n1\r\nS\r\n\r\nONE\r\n')" "$(cat "$dir/jobs/one.001")"
+[ -x "$dir/C/ZORVIK/ZDARC.EXE" ] || { echo "FAIL expand: ZDARC.EXE not installed on drive C"; fail=1; }
+
+mkdir "$dir/empty"
+"$zorvik" expand "$dir/empty" >/dev/null 2>"$dir/err"; rc=$?
+check "expand, no archive: exit" 1 "$rc"
+check "expand, no archive: message" "List index out of bounds (0)" "$(head -n 1 "$dir/err")"
+
+export ZORVIK_PORT_LPT2="$dir/lpt2"
+"$zorvik" bat --port LPT2 --run "$dir/jobs" </dev/null >"$dir/out" 2>"$dir/err"; rc=$?
+check "bat --run: exit" 0 "$rc"
+check "bat: the script" "$(printf 'copy /b %s/one.001 Lpt2:\r\nREM Presione cualquier tecla para continuar...\r\nPAUSE\r\n' "$dir/jobs")" "$(cat "$dir/C/ZORVIK/TotFiles.bat")"
+check "bat: the port received the file" "$(printf 'A\r\n1\r\nS\r\n\r\nONE\r\n')" "$(cat "$dir/lpt2")"
+"$zorvik" bat --port Lpt9 "$dir/jobs" 2>/dev/null; rc=$?
+check "bat: an unknown port is a usage error" 2 "$rc"
+"$zorvik" bat --port Lpt1 "$dir/empty" 2>/dev/null; rc=$?
+check "bat: no job files" 4 "$rc"
+[ $fail -eq 0 ] && echo "utilities: all checks passed"
+exit $fail
