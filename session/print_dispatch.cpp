@@ -59,6 +59,16 @@ RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator&
     return standardRun(state, channels, op);
 }
 
+RunOutcome printTestLabels(MainState& state, RawChannels& channels, Operator& op, TextTable table) {
+    if (!printerChosen(state.printers)) {
+        op.showMessage(kNothingToPrint, MessageKind::Information);
+        return RunOutcome::Refused;
+    }
+    TestPrintJobs jobs(std::move(table));
+    PrintSession session(channels.RAWPrinter1, op, {nullptr, nullptr, &state.printProgress});
+    return session.run(jobs);
+}
+
 RunOutcome printControlFile(MainState& state, RawChannels& channels, Operator& op) {
     JobQueue jobs;
     jobs.add(controlFileJob(state.control, state.folder));

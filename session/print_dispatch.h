@@ -4,6 +4,7 @@
 #include "print/print_session.h"
 #include "print/printer_selection.h"
 #include "session/main_state.h"
+#include "tools/test_print.h"
 
 namespace zorvik {
 
@@ -15,6 +16,10 @@ inline constexpr const char* kNothingToPrint =
 // options. Throws RunTimeError when a file cannot be read or a work file cannot be written; the
 // jobs sent before stay sent.
 RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator& op);
+
+// The support desk's test print: one label per row of `table` after the first, on the chosen
+// printer.
+RunOutcome printTestLabels(MainState& state, RawChannels& channels, Operator& op, TextTable table);
 
 // The print icon: sends the folder's control file unchanged through the second channel. Throws
 // RunTimeError like printSelectedFiles.

@@ -45,6 +45,7 @@ inline constexpr int kPrinterStatePollMs = 3000;
 
 class TForm2;
 class TForm3;
+class TestPrintWindow;
 
 // The main window. It shows the state and hands every event to the logic; it holds no job text
 // of its own.
@@ -133,6 +134,8 @@ class TForm1 : public QMainWindow {
     void Button6Click();
     void Button5Click();
     void Image6DblClick();
+    // The support desk's test print (Ctrl+Alt+P); its window stays open beside this one.
+    void Button10Click();
     void Label4Click();
     void Button4Click();
     void ListBox4Click();
@@ -221,6 +224,7 @@ class TForm1 : public QMainWindow {
     std::shared_ptr<RawChannels> channels_;  // shared: a build without printing never makes one
     TForm2* about_ = nullptr;
     TForm3* batch_ = nullptr;
+    TestPrintWindow* testPrint_ = nullptr;
 
     FileNamesModel jobFilesModel_;
     FileNamesModel controlFilesModel_;

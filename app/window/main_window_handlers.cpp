@@ -38,6 +38,8 @@ void TForm1::connectHandlers() {
     });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &TForm1::stopPrinting);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), this),
+            &QShortcut::activated, this, &TForm1::Button10Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Image1, &ClickablePicture::clicked, this, &TForm1::Button3Click);
     connect(DirectoryListBox1, &QListWidget::itemClicked, this, &TForm1::DirectoryListBox1Click);

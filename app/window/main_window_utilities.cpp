@@ -4,6 +4,8 @@
 
 #include "app/window/batch_window.h"
 #include "app/window/main_window.h"
+#include "app/window/test_print_window.h"
+#include "session/print_dispatch.h"
 #include "session/utilities.h"
 #include "tools/batch_script.h"
 
@@ -54,6 +56,23 @@ void TForm1::Image6DblClick() {
         startBatchFile(UtilityPrograms::besideThisProgram(), kPortBatchStart,
                        kPortBatchWorkingFolder);
     });
+}
+
+void TForm1::Button10Click() {
+    if (testPrint_ == nullptr) {
+        testPrint_ = new TestPrintWindow(
+            [this](TextTable table) {
+                if (!channels_) {
+                    operator_.showMessage(kNothingToPrint, MessageKind::Information);
+                    return;
+                }
+                runLongHandler(
+                    [&] { printTestLabels(state_, *channels_, operator_, std::move(table)); });
+            },
+            this);
+    }
+    testPrint_->show();
+    testPrint_->raise();
 }
 
 }  // namespace zorvik::window

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/window/main_window.h"
+#include "app/window/test_print_window.h"
 #include "platform/cups_spooler.h"
 #include "tests/app/modal_answers.h"
 #include "tests/support/print_bed.h"
@@ -31,6 +32,7 @@ class WindowPrintTest : public QObject {
     void closingDuringARunAsksWhetherToStopIt();
     void theChosenPrinterIsRememberedAndTheDefaultIsMarked();
     void noPrintServerIsSaidAtStartAndOnRefresh();
+    void theTestPrintSendsOneLabelPerRow();
 
   private:
     void selectByMouse(const QString& name);
@@ -281,6 +283,25 @@ void WindowPrintTest::noPrintServerIsSaidAtStartAndOnRefresh() {
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("no se pueden listar las impresoras"));
     bed_->useAsServer();
+}
+
+void WindowPrintTest::theTestPrintSendsOneLabelPerRow() {
+    choosePrinterByMouse("zorvik_label");
+    jobs_->write("valores.inf", "nombres\r\n0,1,2,3,4,5,6,7,8,9,10,11\r\n");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    auto* tool = window_->findChild<zorvik::window::TestPrintWindow*>();
+    QVERIFY(tool != nullptr && tool->isVisible());
+    QVERIFY(tool->load((jobs_->path() / "valores.inf").c_str()));
+    QCOMPARE(tool->Grid->rowCount(), 2);
+    std::size_t before = queue_->arrivedJobs().size();
+    answerModals([tool] { QTest::mouseClick(tool->Button2, Qt::LeftButton); });
+    std::vector<std::string> arrived = queue_->waitForJobs(before + 1);
+    QCOMPARE(arrived.size(), before + 1);
+    std::string label = zorvik::joinWithCrLf(zorvik::testPrintLabel(tool->table(), 1)) + "\f";
+    QCOMPARE(arrived.back(), label);
+    QCOMPARE(driveC_->read("VELMOR.TXT"), label.substr(0, label.size() - 1));
 }
 
 QTEST_MAIN(WindowPrintTest)

@@ -1,0 +1,98 @@
+#include "app/window/test_print_window.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "jobs/cp1252.h"
+#include "jobs/run_time_error.h"
+
+namespace zorvik::window {
+
+namespace {
+
+constexpr int kColumns = 13;
+
+// Label commands as the template list shows them: control bytes by name.
+QString shownCommands(const std::string& line) {
+    std::string shown;
+    for (char c : line) {
+        switch (c) {
+            case '\x02':
+                shown += "<STX>";
+                break;
+            case '\x03':
+                shown += "<ETX>";
+                break;
+            case '\x1B':
+                shown += "<ESC>";
+                break;
+            default:
+                shown += c;
+        }
+    }
+    return QString::fromStdString(textForDisplay(shown));
+}
+
+}  // namespace
+
+TestPrintWindow::TestPrintWindow(PrintRows print, QWidget* parent)
+    : QDialog(parent),
+      Grid(new QTableWidget(0, kColumns, this)),
+      ListBox1(new QListWidget(this)),
+      Button1(new QPushButton("Abir", this)),
+      Button2(new QPushButton("Imprime", this)),
+      print_(std::move(print)) {
+    setObjectName("TestPrintWindow");
+    setWindowTitle(QString::fromUtf8("Prueba de Impresión"));
+    for (const std::string& line : testPrintTemplate())
+        ListBox1->addItem(shownCommands(line));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Grid, 2);
+    layout->addWidget(ListBox1, 1);
+    layout->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, &TestPrintWindow::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TestPrintWindow::Button2Click);
+    resize(760, 520);
+}
+
+bool TestPrintWindow::load(const QString& file) {
+    try {
+        table_ = readTextTable(QFile::encodeName(file).toStdString());
+    } catch (const RunTimeError&) {
+        return false;
+    }
+    showTable();
+    return true;
+}
+
+void TestPrintWindow::Button1Click() {
+    QString file =
+        QFileDialog::getOpenFileName(this, "Abrir archivo de Texto", QString(),
+                                     "Archivos de Texto (*.inf);;Archivos de Texto (*.txt)");
+    if (!file.isEmpty())
+        load(file);
+}
+
+void TestPrintWindow::Button2Click() {
+    if (table_.size() > 1)
+        print_(table_);
+}
+
+void TestPrintWindow::showTable() {
+    Grid->setRowCount(static_cast<int>(table_.size()));
+    for (std::size_t row = 0; row < table_.size(); ++row) {
+        for (std::size_t column = 0; column < table_[row].size() && column < kColumns; ++column) {
+            Grid->setItem(
+                static_cast<int>(row), static_cast<int>(column),
+                new QTableWidgetItem(QString::fromStdString(textForDisplay(table_[row][column]))));
+        }
+    }
+}
+
+}  // namespace zorvik::window

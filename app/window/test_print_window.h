@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+
+#include "tools/test_print.h"
+
+namespace zorvik::window {
+
+// The support desk's test print: "Abir" loads a comma-separated text file into the table,
+// "Imprime" prints one test label per row after the first on the chosen printer.
+class TestPrintWindow : public QDialog {
+    Q_OBJECT
+  public:
+    using PrintRows = std::function<void(TextTable)>;
+    TestPrintWindow(PrintRows print, QWidget* parent = nullptr);
+
+    // Loads `file` as "Abir" does after its dialog; false (the table unchanged) when it cannot be
+    // read.
+    bool load(const QString& file);
+    const TextTable& table() const { return table_; }
+
+    QTableWidget* Grid;
+    QListWidget* ListBox1;  // the template
+    QPushButton* Button1;   // "Abir"
+    QPushButton* Button2;   // "Imprime"
+
+  private:
+    void Button1Click();
+    void Button2Click();
+    void showTable();
+
+    PrintRows print_;
+    TextTable table_;
+};
+
+}  // namespace zorvik::window
