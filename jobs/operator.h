@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "jobs/taken_job.h"
+
 namespace zorvik {
 
 enum class MessageKind { Plain, Information };
@@ -32,13 +34,8 @@ class Operator {
     // A passing note about what a long handler is waiting for; empty when the wait is over.
     virtual void showStatus(std::string_view text) { (void)text; }
 
-    // The spooler took a job: its file (bytes of its name), the spooler's job number and the
-    // title as the spooler lists it (UTF-8).
-    virtual void jobTaken(std::string_view fileName, int jobId, std::string_view title) {
-        (void)fileName;
-        (void)jobId;
-        (void)title;
-    }
+    // The spooler took a job.
+    virtual void jobTaken(const TakenJob& job) { (void)job; }
 
     // A print run ended (to its end, stopped, refused or on an error): how many files were sent
     // and how many are left.

@@ -67,6 +67,26 @@ std::map<std::string, std::string> stateMessages(http_t* http) {
     return messages;
 }
 
+JobState jobStateOf(ipp_jstate_t state) {
+    switch (state) {
+        case IPP_JSTATE_HELD:
+            return JobState::Held;
+        case IPP_JSTATE_PROCESSING:
+            return JobState::Processing;
+        case IPP_JSTATE_STOPPED:
+            return JobState::Stopped;
+        case IPP_JSTATE_CANCELED:
+            return JobState::Canceled;
+        case IPP_JSTATE_ABORTED:
+            return JobState::Aborted;
+        case IPP_JSTATE_COMPLETED:
+            return JobState::Completed;
+        case IPP_JSTATE_PENDING:
+            break;
+    }
+    return JobState::Pending;
+}
+
 class CupsSpooler : public Spooler {
   public:
     std::vector<PrinterInfo> printers() override {
@@ -104,6 +124,29 @@ class CupsSpooler : public Spooler {
         std::string name = dest != nullptr ? dest->name : "";
         cupsFreeDests(dest != nullptr ? 1 : 0, dest);
         return name;
+    }
+
+    std::vector<JobStatus> jobs(const std::string& printer) override {
+        std::vector<JobStatus> result;
+        if (!ensureConnected())
+            return result;
+        cups_job_t* jobs = nullptr;
+        int count = cupsGetJobs2(http_.get(), &jobs, printer.c_str(), 0, CUPS_WHICHJOBS_ALL);
+        if (count < 0 || (count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)) {
+            problem_ = cups::serverUnreachable("");
+            http_.reset();
+            return result;
+        }
+        for (int i = 0; i < count; ++i)
+            result.push_back({jobs[i].id, jobStateOf(jobs[i].state)});
+        cupsFreeJobs(count, jobs);
+        return result;
+    }
+
+    bool cancelJob(const std::string& printer, int id) override {
+        if (!ensureConnected())
+            return false;
+        return cupsCancelJob2(http_.get(), printer.c_str(), id, 0) == IPP_STATUS_OK;
     }
 
     const SpoolerRefusal* serverProblem() const override { return problem_ ? &*problem_ : nullptr; }

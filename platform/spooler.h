@@ -19,6 +19,14 @@ struct PrinterInfo {
     std::string stateMessage;  // the server's own words, e.g. why the device is unreachable
 };
 
+// Where a job submitted to the spooler stands.
+enum class JobState { Pending, Held, Processing, Stopped, Canceled, Aborted, Completed };
+
+struct JobStatus {
+    int id = 0;
+    JobState state = JobState::Pending;
+};
+
 // Why the spooler refused a step, in its own words.
 struct SpoolerRefusal {
     std::string reason;
@@ -62,6 +70,19 @@ class Spooler {
     virtual const SpoolerRefusal* serverProblem() const { return nullptr; }
     // The default destination's name; "" when there is none.
     virtual std::string defaultPrinterName() = 0;
+    // The jobs that the spooler knows on `printer`, finished ones included; none when the server
+    // does not answer (see serverProblem).
+    virtual std::vector<JobStatus> jobs(const std::string& printer) {
+        (void)printer;
+        return {};
+    }
+    // Cancels a job that has not finished; false when the spooler would not.
+    virtual bool cancelJob(const std::string& printer, int id) {
+        (void)printer;
+        (void)id;
+        return false;
+    }
+
     // Opens a printer by name; nullptr when the spooler refuses, with the reason in `refusal`.
     virtual std::unique_ptr<PrinterConnection> openPrinter(const std::string& name,
                                                            SpoolerRefusal& refusal) = 0;

@@ -74,7 +74,13 @@ PrintSession::SendResult PrintSession::send(const LabelJob& job) {
     bool sent = openWaitingForRoom() && channel_.WriteText(job.text) && channel_.FormFeed() &&
                 channel_.Close();
     if (sent) {
-        op_.jobTaken(job.fileName, channel_.lastJobId(), textForDisplay(job.title));
+        TakenJob taken;
+        taken.fileName = job.fileName;
+        taken.record = job.record;
+        taken.jobId = channel_.lastJobId();
+        taken.title = textForDisplay(job.title);
+        taken.printer = channel_.PrinterName();
+        op_.jobTaken(taken);
         return SendResult::Sent;
     }
     platform::SpoolerRefusal refusal = channel_.lastRefusal();

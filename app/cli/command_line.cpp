@@ -45,12 +45,16 @@ const std::vector<CommandSpec>& commandTable() {
          "Messages go to stderr.\n"
          "Ctrl-C (or SIGTERM) stops the run after the job being sent; a second one ends it.\n"
          "Exit: 0 all sent, 1 a file stopped the run, 2 usage or no such printer, 3 the printer\n"
-         "refused a job, 4 nothing to print, 5 no print server answers, 130 stopped.\n",
+         "refused a job or (with --wait) a label did not reach the printer, 4 nothing to print,\n"
+         "5 no print server answers, 130 stopped.\n",
          {kPrinterOption,
           kQuietOption,
           {"only", 0, "QTY", "\"Imprime solo\" QTY labels (only 0123456789.-, may be empty)"},
           {"sensor", 0, "", "\"Cambia Sensor\": swap the STX e / STX r sensor commands"},
           {"yes", 0, "", "go on at a change of label stock without waiting for Enter"},
+          {"wait", 0, "SECONDS",
+           "wait up to SECONDS for every job to reach the printer; exit 3 and name the files\n"
+           "                        whose labels did not"},
           {"element", 0, "R", "distribution folder: print element R of FILE"},
           {"store", 0, "R", "distribution folder: \"Imp. por Tienda\", the store of element R"},
           {"style", 0, "", "distribution folder: \"Imp. por Estilo\", the style of FILE"}},

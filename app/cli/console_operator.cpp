@@ -25,12 +25,13 @@ void ConsoleOperator::waitForLabelChange(std::string_view text) {
         std::cerr << '\n';
 }
 
-void ConsoleOperator::jobTaken(std::string_view fileName, int jobId, std::string_view title) {
+void ConsoleOperator::jobTaken(const TakenJob& job) {
+    taken_.push_back(job);
     if (quiet_)
         return;
     // One line at a time, flushed: a script (or an operator after Ctrl-C) reads what went.
-    std::cout << escapeControls(fileName) << '\t' << jobId << '\t' << escapeControls(title)
-              << std::endl;
+    std::cout << escapeControls(job.fileName) << '\t' << job.jobId << '\t'
+              << escapeControls(job.title) << std::endl;
 }
 
 bool ConsoleOperator::stopRequested() {

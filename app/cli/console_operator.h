@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "jobs/operator.h"
 
 namespace zorvik::cli {
@@ -17,11 +19,15 @@ class ConsoleOperator : public Operator {
     void waitForLabelChange(std::string_view text) override;
     void showStatus(std::string_view text) override;
     bool stopRequested() override;
-    void jobTaken(std::string_view fileName, int jobId, std::string_view title) override;
+    void jobTaken(const TakenJob& job) override;
+
+    // Every job that the spooler took, in order.
+    const std::vector<TakenJob>& takenJobs() const { return taken_; }
 
   private:
     bool assumeYes_;
     bool quiet_;
+    std::vector<TakenJob> taken_;
 };
 
 }  // namespace zorvik::cli

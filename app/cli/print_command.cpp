@@ -1,5 +1,6 @@
 // zorvik print / zorvik print-control: the print runs of the window, from the command line.
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -12,7 +13,9 @@
 #include "jobs/error_guard.h"
 #include "jobs/job_selection.h"
 #include "platform/cups_spooler.h"
+#include "platform/pause.h"
 #include "platform/stop_signals.h"
+#include "print/delivery_tracker.h"
 #include "print/print_options.h"
 #include "session/browsing.h"
 #include "session/print_dispatch.h"
@@ -112,6 +115,30 @@ std::optional<int> checkSomethingToPrint(const MainState& state, Operator& op) {
     return kExitNothingToPrint;
 }
 
+// With --wait SECONDS: waits up to SECONDS for every job taken to reach the printer; then names
+// the files whose labels have not, with the reason, and turns a clean exit into kExitRefused.
+int waitForDelivery(const ParsedCommand& command, platform::Spooler& spooler,
+                    const ConsoleOperator& op, int exitCode) {
+    std::optional<std::string> seconds = command.value("wait");
+    if (!seconds || op.takenJobs().empty())
+        return exitCode;
+    DeliveryTracker tracker;
+    for (const TakenJob& job : op.takenJobs())
+        tracker.add(job);
+    auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(std::stol(*seconds));
+    while (!tracker.update(spooler) && std::chrono::steady_clock::now() < giveUpAt &&
+           !platform::stopSignalReceived()) {
+        platform::pauseMilliseconds(200);
+    }
+    std::vector<DeliveryTracker::Undelivered> missing = tracker.undelivered();
+    for (const DeliveryTracker::Undelivered& job : missing) {
+        std::cerr << "No llegó a la impresora " << job.job.printer << ": "
+                  << describeJobFile(job.job) << " (trabajo " << job.job.jobId
+                  << "): " << job.reason << std::endl;
+    }
+    return missing.empty() || exitCode != kExitOk ? exitCode : kExitRefused;
+}
+
 // A run that went to its end but left selected files behind (a file that the summary could not
 // list) did not print everything it was asked to.
 int reportUnprinted(const JobFileList& files, Operator& op) {
@@ -187,6 +214,11 @@ int runPrint(const ParsedCommand& command) {
     std::optional<std::string> quantity = command.value("only");
     if (std::string problem = checkQuantity(quantity); !problem.empty())
         return usageError("print", problem);
+    if (std::optional<std::string> wait = command.value("wait");
+        wait && (wait->empty() || wait->find_first_not_of("0123456789") != std::string::npos ||
+                 wait->size() > 6)) {
+        return usageError("print", "--wait takes a number of seconds");
+    }
     PrintSetup setup;
     MainState& state = setup.state;
     ConsoleOperator op(command.has("yes"), command.has("quiet"));
@@ -204,9 +236,9 @@ int runPrint(const ParsedCommand& command) {
         runPrintHandler(op, [&] { return printSelectedFiles(state, setup.channels, op); });
     if (exitCode == kExitOk && state.mode != BrowsingMode::Distribution &&
         state.folder.jobFiles.anySelected()) {
-        return reportUnprinted(state.folder.jobFiles, op);
+        exitCode = reportUnprinted(state.folder.jobFiles, op);
     }
-    return exitCode;
+    return waitForDelivery(command, *setup.spooler, op, exitCode);
 }
 
 int runPrintControl(const ParsedCommand& command) {

@@ -82,6 +82,7 @@ TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
           }),
       makeSpooler_(std::move(makeSpooler)),
       printerStatePoller_(makeSpooler_, kPrinterStatePollMs),
+      deliveryWatch_(makeSpooler_, kDeliveryPollMs),
       spooler_(makeSpooler_ ? makeSpooler_() : nullptr),
       summaryModel_(state_.summary) {
     setObjectName("TForm1");
@@ -290,6 +291,9 @@ QWidget* TForm1::buildOptionsPane() {
     QFont bold = Button1->font();
     bold.setBold(true);
     Button1->setFont(bold);
+    reenviar = new QPushButton("Reenviar", optionsBox);
+    reenviar->setToolTip(QString::fromUtf8("Envía otra vez lo que no llegó a la impresora"));
+    reenviar->hide();
     ProgressBar2 = keepPlace(new QProgressBar(optionsBox));
     ProgressBar2->setRange(0, 100);
     Image6 = new ClickablePicture(printIcon(), optionsBox);
@@ -309,6 +313,7 @@ QWidget* TForm1::buildOptionsPane() {
     layout->addLayout(quantity);
     layout->addSpacing(6);
     layout->addLayout(print);
+    layout->addWidget(reenviar);
     layout->addWidget(ProgressBar2);
     return optionsBox;
 }

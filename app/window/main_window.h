@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/window/clickable_picture.h"
+#include "app/window/delivery_watch.h"
 #include "app/window/drive_box.h"
 #include "app/window/elided_label.h"
 #include "app/window/file_names_model.h"
@@ -39,6 +40,9 @@ namespace zorvik::window {
 // The two faces of "Imprimir".
 inline const QString kPrintCaption = QStringLiteral("Imprimir");
 inline const QString kStopCaption = QStringLiteral("Detener");
+
+// How often the state of the jobs sent is read again.
+inline constexpr int kDeliveryPollMs = 2000;
 
 // How often the chosen printer's state is read again.
 inline constexpr int kPrinterStatePollMs = 3000;
@@ -115,6 +119,7 @@ class TForm1 : public QMainWindow {
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QPushButton* Button1;
+    QPushButton* reenviar;  // "Reenviar": the labels that did not reach the printer
     QProgressBar* ProgressBar2;
     ClickablePicture* Image6;
     // Menu and status bar.
@@ -143,6 +148,9 @@ class TForm1 : public QMainWindow {
     // "Detener" (the face of "Imprimir" during a run) and Esc: the run stops after the job that
     // is being sent.
     void stopPrinting();
+    // Sends again the files whose labels did not reach the printer, after cancelling at the
+    // server those still waiting there, so that no label prints twice.
+    void resendUndelivered();
     void Button3Click();
     void DirectoryListBox1Click();
     void DirectoryListBox1DblClick(QListWidgetItem* item);
@@ -213,6 +221,8 @@ class TForm1 : public QMainWindow {
     // Printing; kept apart from the folder browser.
     void startUpPrinters();
     void choosePrinterByName(const std::string& name);
+    // Shows how many jobs reached the printer and offers to send again those that did not.
+    void showDelivery();
     // The status bar says when no print server answers.
     void showServerProblem();
 
@@ -220,6 +230,7 @@ class TForm1 : public QMainWindow {
     WindowOperator operator_;
     platform::SpoolerFactory makeSpooler_;
     PrinterStatePoller printerStatePoller_;
+    DeliveryWatch deliveryWatch_;
     std::unique_ptr<platform::Spooler> spooler_;
     std::shared_ptr<RawChannels> channels_;  // shared: a build without printing never makes one
     TForm2* about_ = nullptr;

@@ -41,6 +41,13 @@ void TForm1::connectHandlers() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), this),
             &QShortcut::activated, this, &TForm1::Button10Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(reenviar, &QPushButton::clicked, this, &TForm1::resendUndelivered);
+    connect(&deliveryWatch_, &DeliveryWatch::changed, this, &TForm1::showDelivery);
+    operator_.onJobTaken([this](const TakenJob& job) {
+        TakenJob followed = job;
+        followed.folder = state_.folder.current.string();
+        deliveryWatch_.add(followed);
+    });
     connect(Image1, &ClickablePicture::clicked, this, &TForm1::Button3Click);
     connect(DirectoryListBox1, &QListWidget::itemClicked, this, &TForm1::DirectoryListBox1Click);
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,

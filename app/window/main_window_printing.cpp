@@ -3,7 +3,9 @@
 
 #include "app/window/main_window.h"
 #include "app/window/remembered_place.h"
+#include "jobs/job_selection.h"
 #include "print/printer_selection.h"
+#include "session/browsing.h"
 #include "session/print_dispatch.h"
 
 namespace zorvik::window {
@@ -81,6 +83,49 @@ void TForm1::Button1Click() {
     }
     runLongHandler([this] { printSelectedFiles(state_, *channels_, operator_); });
     showChosenPrinterState();  // a run that stopped at the printer shows why right there
+}
+
+void TForm1::showDelivery() {
+    const DeliveryTracker& tracker = deliveryWatch_.tracker();
+    std::vector<DeliveryTracker::Undelivered> missing = tracker.undelivered();
+    reenviar->setVisible(!missing.empty() && !busy_);
+    if (tracker.total() == 0)
+        return;
+    QString text = QString::fromUtf8(" Llegaron a la impresora %1 de %2 trabajo(s)")
+                       .arg(tracker.delivered())
+                       .arg(tracker.total());
+    QString details;
+    for (const DeliveryTracker::Undelivered& job : missing) {
+        details += QString::fromStdString(describeJobFile(job.job) + ": " + job.reason) + "\n";
+    }
+    statusPanels[1]->setText(text);
+    statusPanels[1]->setToolTip(details.trimmed());
+}
+
+void TForm1::resendUndelivered() {
+    std::vector<DeliveryTracker::Undelivered> missing = deliveryWatch_.tracker().undelivered();
+    std::vector<std::string> files;
+    std::string folder;
+    for (const DeliveryTracker::Undelivered& job : missing) {
+        if (spooler_)
+            spooler_->cancelJob(job.job.printer, job.job.jobId);  // none waits to print twice
+        if (std::find(files.begin(), files.end(), job.job.fileName) == files.end())
+            files.push_back(job.job.fileName);
+        folder = job.job.folder;
+    }
+    deliveryWatch_.clear();
+    reenviar->hide();
+    if (files.empty())
+        return;
+    if (state_.folder.current != folder)
+        runHandler([&] { openFolder(state_, folder); });
+    runHandler([&] {
+        std::vector<bool>& selected = state_.folder.jobFiles.selected;
+        selected.assign(selected.size(), false);
+        selectJobFiles(state_.folder, files);
+        refreshSummary(state_);
+    });
+    Button1Click();
 }
 
 void TForm1::stopPrinting() {

@@ -21,6 +21,10 @@ class WindowOperator : public Operator {
     void showError(std::string_view text) override;
     bool stopRequested() override { return stopRequested_; }
     void runEnded(std::size_t filesSent, std::size_t filesLeft) override;
+    void jobTaken(const TakenJob& job) override { jobTaken_(job); }
+    void onJobTaken(std::function<void(const TakenJob&)> jobTaken) {
+        jobTaken_ = std::move(jobTaken);
+    }
 
     // A question with Yes and No; true for Yes.
     bool askYesNo(std::string_view text);
@@ -34,6 +38,7 @@ class WindowOperator : public Operator {
     std::function<void()> mirrorState_;
     std::function<void(const QString&)> showStatusText_;
     std::function<void(const QString&)> showRunResult_;
+    std::function<void(const TakenJob&)> jobTaken_ = [](const TakenJob&) {};
     bool stopRequested_ = false;
 };
 

@@ -33,6 +33,7 @@ class WindowPrintTest : public QObject {
     void theChosenPrinterIsRememberedAndTheDefaultIsMarked();
     void noPrintServerIsSaidAtStartAndOnRefresh();
     void theTestPrintSendsOneLabelPerRow();
+    void whatDidNotReachThePrinterIsSaidAndSentAgainOnce();
 
   private:
     void selectByMouse(const QString& name);
@@ -302,6 +303,30 @@ void WindowPrintTest::theTestPrintSendsOneLabelPerRow() {
     std::string label = zorvik::joinWithCrLf(zorvik::testPrintLabel(tool->table(), 1)) + "\f";
     QCOMPARE(arrived.back(), label);
     QCOMPARE(driveC_->read("VELMOR.TXT"), label.substr(0, label.size() - 1));
+}
+
+void WindowPrintTest::whatDidNotReachThePrinterIsSaidAndSentAgainOnce() {
+    choosePrinterByMouse("zorvik_label");
+    selectByMouse("one.001");
+    std::size_t before = queue_->arrivedJobs().size();
+    bed_->disable("zorvik_label", "sin papel");
+    answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    QTRY_VERIFY_WITH_TIMEOUT(window_->reenviar->isVisible(), 20000);
+    QCOMPARE(window_->statusPanels[1]->text(),
+             QString::fromUtf8(" Llegaron a la impresora 0 de 1 trabajo(s)"));
+    QVERIFY2(window_->statusPanels[1]->toolTip().contains("one.001"),
+             qPrintable(window_->statusPanels[1]->toolTip()));
+    int firstJob = bed_->jobs("zorvik_label").back().id;
+
+    answerModals([this] { QTest::mouseClick(window_->reenviar, Qt::LeftButton); });
+    QCOMPARE(bed_->job(firstJob)->state, std::string("canceled"));  // cancelled before the resend
+    bed_->enable("zorvik_label");
+    QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanels[1]->text(),
+                              QString::fromUtf8(" Llegaron a la impresora 1 de 1 trabajo(s)"),
+                              20000);
+    QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
+    QVERIFY(!window_->reenviar->isVisible());
+    QCOMPARE(queue_->arrivedJobs().size(), before + 1);  // the label printed once
 }
 
 QTEST_MAIN(WindowPrintTest)

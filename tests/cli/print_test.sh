@@ -46,6 +46,19 @@ for printer in "--printer=$queue" "-d $queue"; do
   check "$printer: bytes" "$(printf '^XA\r\n^PQ2\r\n^XZ\r\n\f')" "$(last_job)"
 done
 
+# --wait: every label reached the printer, or the files whose labels did not are named.
+before=$(arrived)
+"$zorvik" print -d "$queue" --quiet --wait 60 "$dir/jobs" one.001 </dev/null 2>"$dir/err"; rc=$?
+check "--wait, delivered: exit" 0 "$rc"
+check "--wait, delivered: arrived before the exit" "$((before + 1))" "$(arrived)"
+cupsdisable "$queue"
+"$zorvik" print -d "$queue" --quiet --wait 1 "$dir/jobs" two.001 </dev/null 2>"$dir/err"; rc=$?
+cupsenable "$queue"
+check "--wait, queue stopped: exit" 3 "$rc"
+grep -q "^No llegó a la impresora $queue: two.001 (trabajo [0-9]*): el trabajo espera en la cola" "$dir/err" \
+  || { echo "FAIL --wait, queue stopped: $(cat "$dir/err")"; fail=1; }
+wait_for $((before + 2))
+
 # Nothing to print: the folder holds no job file.
 mkdir "$dir/empty"
 "$zorvik" print --printer "$queue" "$dir/empty" 2>"$dir/err"; rc=$?

@@ -1,0 +1,51 @@
+#include "app/window/delivery_watch.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace zorvik::window {
+
+DeliveryWatch::DeliveryWatch(platform::SpoolerFactory makeSpooler, int intervalMs, QObject* parent)
+    : QObject(parent), makeSpooler_(std::move(makeSpooler)) {
+    timer_.setInterval(intervalMs);
+    connect(&timer_, &QTimer::timeout, this, &DeliveryWatch::check);
+    connect(&reading_, &QFutureWatcher<DeliveryTracker>::finished, this, &DeliveryWatch::checked);
+}
+
+DeliveryWatch::~DeliveryWatch() {
+    reading_.waitForFinished();
+}
+
+void DeliveryWatch::add(const TakenJob& job) {
+    tracker_.add(job);
+    if (!timer_.isActive() && makeSpooler_)
+        timer_.start();
+}
+
+void DeliveryWatch::clear() {
+    tracker_.clear();
+    timer_.stop();
+    emit changed();
+}
+
+void DeliveryWatch::check() {
+    if (reading_.isRunning())
+        return;
+    // A copy is read on a worker thread with a spooler of its own (libcups keeps its state per
+    // thread); its states come back to the window's copy.
+    reading_.setFuture(QtConcurrent::run([copy = tracker_, make = makeSpooler_]() mutable {
+        std::unique_ptr<platform::Spooler> spooler = make();
+        copy.update(*spooler);
+        return copy;
+    }));
+}
+
+void DeliveryWatch::checked() {
+    tracker_.takeStatesFrom(reading_.result());
+    if (tracker_.total() == 0)
+        return;
+    if (tracker_.allFinished())
+        timer_.stop();
+    emit changed();
+}
+
+}  // namespace zorvik::window
