@@ -3,6 +3,7 @@
 #include <set>
 
 #include "jobs/cp1252.h"
+#include "print/print_history.h"
 #include "print/printer_selection.h"
 
 namespace zorvik {
@@ -61,7 +62,7 @@ bool DeliveryTracker::update(platform::Spooler& spooler) {
             auto found = states.find(followed.job.jobId);
             if (followed.job.printer != printer || found == states.end())
                 continue;
-            followed.state = found->second;
+            setState(followed, found->second);
             followed.printerMessage = info ? info->stateMessage : "";
         }
     }
@@ -80,7 +81,7 @@ void DeliveryTracker::takeStatesFrom(const DeliveryTracker& newer) {
     for (Followed& followed : jobs_) {
         for (const Followed& read : newer.jobs_) {
             if (read.job.jobId == followed.job.jobId && read.job.printer == followed.job.printer) {
-                followed.state = read.state;
+                setState(followed, read.state);
                 followed.printerMessage = read.printerMessage;
             }
         }
@@ -101,6 +102,15 @@ std::vector<DeliveryTracker::Undelivered> DeliveryTracker::undelivered() const {
             result.push_back({followed.job, reasonFor(followed.state, followed.printerMessage)});
     }
     return result;
+}
+
+void DeliveryTracker::setState(Followed& followed, JobState state) const {
+    if (recordsHistory_ && finished(state) && !finished(followed.state)) {
+        recordJobState(followed.job, state == JobState::Completed  ? "completado"
+                                     : state == JobState::Canceled ? "cancelado"
+                                                                   : "abortado");
+    }
+    followed.state = state;
 }
 
 std::string describeJobFile(const TakenJob& job) {

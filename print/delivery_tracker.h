@@ -34,6 +34,9 @@ class DeliveryTracker {
     // Takes the states that `newer`, a copy of this tracker updated elsewhere, has read.
     void takeStatesFrom(const DeliveryTracker& newer);
     void clear() { jobs_.clear(); }
+    // Whether a job that finishes is written to the print history (on by default; off for a
+    // copy read elsewhere, whose states come back through takeStatesFrom).
+    void setRecordsHistory(bool records) { recordsHistory_ = records; }
 
   private:
     struct Followed {
@@ -41,7 +44,10 @@ class DeliveryTracker {
         platform::JobState state = platform::JobState::Pending;
         std::string printerMessage;  // the printer's own words while the job waits
     };
+    void setState(Followed& followed, platform::JobState state) const;
+
     std::vector<Followed> jobs_;
+    bool recordsHistory_ = true;
 };
 
 // "niño.001" or "niño.001 (registro 3)", for messages.

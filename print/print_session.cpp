@@ -5,6 +5,7 @@
 
 #include "jobs/cp1252.h"
 #include "platform/pause.h"
+#include "print/print_history.h"
 #include "print/work_files.h"
 
 namespace zorvik {
@@ -80,6 +81,8 @@ PrintSession::SendResult PrintSession::send(const LabelJob& job) {
         taken.jobId = channel_.lastJobId();
         taken.title = textForDisplay(job.title);
         taken.printer = channel_.PrinterName();
+        taken.folder = marks_.folder;
+        recordTakenJob(taken);
         op_.jobTaken(taken);
         return SendResult::Sent;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "jobs/folder_files.h"
 #include "jobs/operator.h"
@@ -24,6 +25,7 @@ struct RunMarks {
     JobFileList* jobFiles = nullptr;
     SummaryList* summary = nullptr;
     int* progress = nullptr;  // 0 to 100
+    std::string folder;       // the job folder, for the print history
 };
 
 // Sends the jobs of one print run through one raw channel. For every job it writes the work

@@ -29,14 +29,16 @@ LabelOptions labelOptionsOf(const MainState& state) {
 }
 
 RunOutcome distributionRun(MainState& state, RawChannels& channels, Operator& op) {
-    PrintSession session(channels.RAWPrinter1, op, {nullptr, nullptr, &state.printProgress});
+    PrintSession session(channels.RAWPrinter1, op,
+                         {nullptr, nullptr, &state.printProgress, state.folder.current.string()});
     return printDistribution(state.distribution, state.summary, labelOptionsOf(state), session, op);
 }
 
 RunOutcome standardRun(MainState& state, RawChannels& channels, Operator& op) {
     StandardRunJobs jobs(state.folder, state.summary, state.control, state.options);
     PrintSession session(channels.RAWPrinter1, op,
-                         {&state.folder.jobFiles, &state.summary, &state.printProgress});
+                         {&state.folder.jobFiles, &state.summary, &state.printProgress,
+                          state.folder.current.string()});
     RunOutcome outcome = session.run(jobs);
     if (outcome == RunOutcome::Completed && jobs.metDataFile()) {
         op.showMessage(dataFileMessage(state.summary.front().fileName), MessageKind::Information);
@@ -65,7 +67,8 @@ RunOutcome printTestLabels(MainState& state, RawChannels& channels, Operator& op
         return RunOutcome::Refused;
     }
     TestPrintJobs jobs(std::move(table));
-    PrintSession session(channels.RAWPrinter1, op, {nullptr, nullptr, &state.printProgress});
+    PrintSession session(channels.RAWPrinter1, op,
+                         {nullptr, nullptr, &state.printProgress, state.folder.current.string()});
     return session.run(jobs);
 }
 
@@ -73,8 +76,9 @@ RunOutcome printControlFile(MainState& state, RawChannels& channels, Operator& o
     JobQueue jobs;
     jobs.add(controlFileJob(state.control, state.folder));
     op.stateChanged();
-    PrintSession session(channels.RAWPrinter2, op,
-                         {nullptr, nullptr, &state.control.printProgress});
+    PrintSession session(
+        channels.RAWPrinter2, op,
+        {nullptr, nullptr, &state.control.printProgress, state.folder.current.string()});
     return session.run(jobs);
 }
 

@@ -29,5 +29,6 @@ int runPrinters(const ParsedCommand& command);
 int runElements(const ParsedCommand& command);
 int runExpand(const ParsedCommand& command);
 int runBat(const ParsedCommand& command);
+int runHistory(const ParsedCommand& command);
 
 }  // namespace zorvik::cli

@@ -91,6 +91,16 @@ const std::vector<CommandSpec>& commandTable() {
          1,
          1,
          runBat},
+        {"history",
+         "",
+         "Print the print history: one line per job, newest last.",
+         "TIME<TAB>PRINTER<TAB>FOLDER<TAB>FILE<TAB>RECORD<TAB>TITLE<TAB>JOB-ID<TAB>STATE, where\n"
+         "STATE is enviado (taken by the print server), completado, cancelado or abortado. The\n"
+         "history is C:\\ZORVIK\\historial.tsv in the drive-C folder.\n",
+         {{"last", 0, "N", "only the last N jobs"}},
+         0,
+         0,
+         runHistory},
         {"elements",
          "DIR FILE",
          "Load FILE as the distribution view does: its style caption, then its elements.",

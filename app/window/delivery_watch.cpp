@@ -34,6 +34,7 @@ void DeliveryWatch::check() {
     // thread); its states come back to the window's copy.
     reading_.setFuture(QtConcurrent::run([copy = tracker_, make = makeSpooler_]() mutable {
         std::unique_ptr<platform::Spooler> spooler = make();
+        copy.setRecordsHistory(false);  // the window's own copy writes what it learns
         copy.update(*spooler);
         return copy;
     }));

@@ -321,6 +321,7 @@ QWidget* TForm1::buildOptionsPane() {
 void TForm1::buildMenu() {
     QMenu* session = menuBar()->addMenu("&Sesion");
     Acercade1 = session->addAction("Acerca de Zorvik");
+    Historial1 = session->addAction(QString::fromUtf8("Historial de impresión"));
     session->addSeparator();
     Salir1 = session->addAction("Salir");
     Salir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

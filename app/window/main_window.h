@@ -29,6 +29,7 @@
 #include "jobs/error_guard.h"
 #include "platform/spooler.h"
 #include "platform/volumes.h"
+#include "print/print_history.h"
 #include "session/main_state.h"
 
 namespace zorvik {
@@ -50,6 +51,7 @@ inline constexpr int kPrinterStatePollMs = 3000;
 class TForm2;
 class TForm3;
 class TestPrintWindow;
+class HistoryWindow;
 
 // The main window. It shows the state and hands every event to the logic; it holds no job text
 // of its own.
@@ -124,6 +126,7 @@ class TForm1 : public QMainWindow {
     ClickablePicture* Image6;
     // Menu and status bar.
     QAction* Acercade1;
+    QAction* Historial1;
     QAction* Salir1;
     QLabel* statusPanels[3];
 
@@ -141,6 +144,9 @@ class TForm1 : public QMainWindow {
     void Image6DblClick();
     // The support desk's test print (Ctrl+Alt+P); its window stays open beside this one.
     void Button10Click();
+    // The print history, and a chosen entry printed again.
+    void Historial1Click();
+    void reprint(const HistoryEntry& entry);
     void Label4Click();
     void Button4Click();
     void ListBox4Click();
@@ -236,6 +242,7 @@ class TForm1 : public QMainWindow {
     TForm2* about_ = nullptr;
     TForm3* batch_ = nullptr;
     TestPrintWindow* testPrint_ = nullptr;
+    HistoryWindow* history_ = nullptr;
 
     FileNamesModel jobFilesModel_;
     FileNamesModel controlFilesModel_;

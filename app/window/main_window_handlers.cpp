@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 void TForm1::connectHandlers() {
     connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
+    connect(Historial1, &QAction::triggered, this, &TForm1::Historial1Click);
     connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this, &TForm1::printerStateRead);
     connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
     connect(x, &ClickablePicture::clicked, this, &TForm1::xClick);

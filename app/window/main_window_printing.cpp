@@ -1,9 +1,11 @@
 // The printer pane, "Imprimir" and the control-file print icon of the main window.
 #include <algorithm>
 
+#include "app/window/history_window.h"
 #include "app/window/main_window.h"
 #include "app/window/remembered_place.h"
 #include "jobs/job_selection.h"
+#include "jobs/run_time_error.h"
 #include "print/printer_selection.h"
 #include "session/browsing.h"
 #include "session/print_dispatch.h"
@@ -100,6 +102,29 @@ void TForm1::showDelivery() {
     }
     statusPanels[1]->setText(text);
     statusPanels[1]->setToolTip(details.trimmed());
+}
+
+void TForm1::Historial1Click() {
+    if (history_ == nullptr)
+        history_ = new HistoryWindow([this](const HistoryEntry& entry) { reprint(entry); }, this);
+    history_->refresh();
+    history_->show();
+    history_->raise();
+}
+
+void TForm1::reprint(const HistoryEntry& entry) {
+    if (state_.folder.current != entry.job.folder)
+        runHandler([&] { openFolder(state_, entry.job.folder); });
+    runHandler([&] {
+        std::vector<bool>& selected = state_.folder.jobFiles.selected;
+        selected.assign(selected.size(), false);
+        if (std::optional<std::string> missing =
+                selectJobFiles(state_.folder, {entry.job.fileName}))
+            throw cannotOpenFile((std::filesystem::path(entry.job.folder) / *missing).string());
+        refreshSummary(state_);
+    });
+    if (state_.folder.jobFiles.anySelected())
+        Button1Click();
 }
 
 void TForm1::resendUndelivered() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/window/history_window.h"
 #include "app/window/main_window.h"
 #include "app/window/test_print_window.h"
 #include "platform/cups_spooler.h"
@@ -34,6 +35,7 @@ class WindowPrintTest : public QObject {
     void noPrintServerIsSaidAtStartAndOnRefresh();
     void theTestPrintSendsOneLabelPerRow();
     void whatDidNotReachThePrinterIsSaidAndSentAgainOnce();
+    void theHistoryListsEveryJobAndPrintsAChosenOneAgain();
 
   private:
     void selectByMouse(const QString& name);
@@ -327,6 +329,30 @@ void WindowPrintTest::whatDidNotReachThePrinterIsSaidAndSentAgainOnce() {
     QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
     QVERIFY(!window_->reenviar->isVisible());
     QCOMPARE(queue_->arrivedJobs().size(), before + 1);  // the label printed once
+}
+
+void WindowPrintTest::theHistoryListsEveryJobAndPrintsAChosenOneAgain() {
+    choosePrinterByMouse("zorvik_label");
+    selectByMouse("two.002");
+    std::size_t before = queue_->arrivedJobs().size();
+    answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    window_->Historial1->trigger();
+    auto* history = window_->findChild<zorvik::window::HistoryWindow*>();
+    QVERIFY(history != nullptr && history->isVisible());
+    QTableWidget* table = history->table;
+    int last = table->rowCount() - 1;
+    QVERIFY(last >= 0);
+    QCOMPARE(table->item(last, 3)->text(), QString("two.002"));
+    QCOMPARE(table->item(last, 2)->text(), QString(jobs_->path().c_str()));
+    history->folderFilter->setText("no such folder");
+    QCOMPARE(table->rowCount(), 0);
+    history->folderFilter->setText(jobs_->path().filename().c_str());
+    QVERIFY(table->rowCount() >= 1);
+    table->selectRow(table->rowCount() - 1);
+    answerModals([history] { QTest::mouseClick(history->reprintButton, Qt::LeftButton); });
+    std::vector<std::string> arrived = queue_->waitForJobs(before + 2);
+    QCOMPARE(arrived.size(), before + 2);
+    QCOMPARE(arrived.back(), std::string("^XA^FDtwo^FS^XZ\r\n\f"));
 }
 
 QTEST_MAIN(WindowPrintTest)

@@ -51,6 +51,9 @@ before=$(arrived)
 "$zorvik" print -d "$queue" --quiet --wait 60 "$dir/jobs" one.001 </dev/null 2>"$dir/err"; rc=$?
 check "--wait, delivered: exit" 0 "$rc"
 check "--wait, delivered: arrived before the exit" "$((before + 1))" "$(arrived)"
+last=$("$zorvik" history --last 1)
+grep -qP "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\t$queue\\t$dir/jobs\\tone.001\\t\\tArchivo Seleccionado A   ,  one.001  ,  0001  ,  SKU\\t[0-9]+\\tcompletado$" <<<"$last" \
+  || { echo "FAIL history: $last"; fail=1; }
 cupsdisable "$queue"
 "$zorvik" print -d "$queue" --quiet --wait 1 "$dir/jobs" two.001 </dev/null 2>"$dir/err"; rc=$?
 cupsenable "$queue"
