@@ -4,6 +4,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/window/start_windows.h"
+#include "platform/drive_c.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ zorvik::window::StartOptions startOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zorvik::platform::anchorDriveCRoot();
     bool startWindow = argc < 2 || (argc >= 3 && std::string(argv[1]) == "--select");
     if (!startWindow)
         return zorvik::cli::runCommandLine(argc, argv);

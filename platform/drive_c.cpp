@@ -60,6 +60,18 @@ fs::path driveCRoot() {
     return fs::path(dataHome) / "zorvik" / "C";
 }
 
+void anchorDriveCRoot() {
+    for (const char* name : {"ZORVIK_DRIVE_C", "XDG_DATA_HOME"}) {
+        std::string value = environment(name);
+        if (!value.empty() && fs::path(value).is_relative()) {
+            std::error_code error;
+            fs::path absolute = fs::absolute(value, error);
+            if (!error)
+                ::setenv(name, absolute.c_str(), 1);
+        }
+    }
+}
+
 fs::path mapDriveCPath(std::string_view windowsPath) {
     if (windowsPath.size() < 2 || (windowsPath[0] != 'C' && windowsPath[0] != 'c') ||
         windowsPath[1] != ':') {

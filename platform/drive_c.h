@@ -9,6 +9,11 @@ namespace zorvik::platform {
 // ~/.local/share/zorvik/C.
 std::filesystem::path driveCRoot();
 
+// Makes a relative $ZORVIK_DRIVE_C (or $XDG_DATA_HOME) absolute, against the folder the program
+// starts in; call it at start, before anything changes the working folder (the folder browser
+// does), so that work files never land inside a job folder.
+void anchorDriveCRoot();
+
 // Maps a drive-C path such as "C:\Zorvik\TotFiles.bat" onto the drive-C root. Each component is
 // matched case-insensitively against what already exists, so "C:\ZORVIK" and "C:\Zorvik" name
 // one folder; components that do not exist yet keep the spelling given. Throws

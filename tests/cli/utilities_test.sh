@@ -45,5 +45,10 @@ check "bat: the port received the file" "$(printf 'A\r\n1\r\nS\r\n\r\nONE\r\n')"
 check "bat: an unknown port is a usage error" 2 "$rc"
 "$zorvik" bat --port Lpt1 "$dir/empty" 2>/dev/null; rc=$?
 check "bat: no job files" 4 "$rc"
+# A relative drive-C folder is taken from where zorvik starts, never inside the job folder.
+(cd "$dir" && ZORVIK_DRIVE_C=relC "$zorvik" bat --port Lpt1 "$dir/jobs" 2>/dev/null)
+[ -f "$dir/relC/Zorvik/TotFiles.bat" ] && [ ! -e "$dir/jobs/relC" ] \
+  || { echo "FAIL relative ZORVIK_DRIVE_C"; fail=1; }
+
 [ $fail -eq 0 ] && echo "utilities: all checks passed"
 exit $fail
