@@ -44,6 +44,12 @@ class Operator {
         (void)filesLeft;
     }
 
+    // A question with Yes and No; true for Yes. Without an operator to ask, No.
+    virtual bool confirm(std::string_view question) {
+        (void)question;
+        return false;
+    }
+
     // Whether the operator asked to stop the running print run.
     virtual bool stopRequested() { return false; }
 };

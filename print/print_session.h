@@ -18,6 +18,7 @@ enum class RunOutcome {
     PrinterRefused,     // the spooler refused a job: it and the files after it stay selected
     Stopped,            // the operator stopped the run: what was not sent stays selected
     ServerUnreachable,  // no print server answered: nothing more was sent
+    AnotherRun,         // another run prints the same folder to that printer: nothing was sent
 };
 
 // What a run marks off as its jobs go out; any of them may be absent.

@@ -2,6 +2,7 @@
 
 #include "distribution/distribution_print.h"
 #include "jobs/cp1252.h"
+#include "platform/run_lock.h"
 #include "print/control_file_print.h"
 #include "print/job_queue.h"
 #include "print/standard_run.h"
@@ -53,6 +54,14 @@ RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator&
     if (state.summary.empty() || !printerChosen(state.printers)) {
         op.showMessage(kNothingToPrint, MessageKind::Information);
         return RunOutcome::Refused;
+    }
+    // Two runs of one folder to one printer at once would print every label twice.
+    platform::RunLock lock(state.folder.current, state.printers.chosenLabel);
+    if (!lock.held() &&
+        !op.confirm("Otra impresión está enviando la carpeta " +
+                    textForDisplay(state.folder.current.string()) + " a la impresora " +
+                    state.printers.chosenLabel + ". ¿Imprimir de todos modos?")) {
+        return RunOutcome::AnotherRun;
     }
     if (state.mode == BrowsingMode::Distribution)
         return distributionRun(state, channels, op);

@@ -52,6 +52,7 @@ const std::vector<CommandSpec>& commandTable() {
           {"only", 0, "QTY", "\"Imprime solo\" QTY labels (only 0123456789.-, may be empty)"},
           {"sensor", 0, "", "\"Cambia Sensor\": swap the STX e / STX r sensor commands"},
           {"yes", 0, "", "go on at a change of label stock without waiting for Enter"},
+          {"force", 0, "", "print even while another run prints the same folder there"},
           {"wait", 0, "SECONDS",
            "wait up to SECONDS for every job to reach the printer; exit 3 and name the files\n"
            "                        whose labels did not"},

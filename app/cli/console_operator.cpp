@@ -34,6 +34,12 @@ void ConsoleOperator::jobTaken(const TakenJob& job) {
               << escapeControls(job.title) << std::endl;
 }
 
+bool ConsoleOperator::confirm(std::string_view question) {
+    std::cerr << question << (force_ ? " Sí (--force)." : " No: use --force para imprimir igual.")
+              << std::endl;
+    return force_;
+}
+
 bool ConsoleOperator::stopRequested() {
     return platform::stopSignalReceived();
 }

@@ -12,14 +12,16 @@ namespace zorvik::cli {
 // stop signal (SIGINT, SIGTERM) asks the run to stop.
 class ConsoleOperator : public Operator {
   public:
-    explicit ConsoleOperator(bool assumeYes, bool quiet = true)
-        : assumeYes_(assumeYes), quiet_(quiet) {}
+    explicit ConsoleOperator(bool assumeYes, bool quiet = true, bool force = false)
+        : assumeYes_(assumeYes), quiet_(quiet), force_(force) {}
 
     void showMessage(std::string_view text, MessageKind kind) override;
     void waitForLabelChange(std::string_view text) override;
     void showStatus(std::string_view text) override;
     bool stopRequested() override;
     void jobTaken(const TakenJob& job) override;
+    // Says the question on stderr; Yes only with --force.
+    bool confirm(std::string_view question) override;
 
     // Every job that the spooler took, in order.
     const std::vector<TakenJob>& takenJobs() const { return taken_; }
@@ -27,6 +29,7 @@ class ConsoleOperator : public Operator {
   private:
     bool assumeYes_;
     bool quiet_;
+    bool force_;
     std::vector<TakenJob> taken_;
 };
 

@@ -73,6 +73,7 @@ int exitCodeOf(RunOutcome outcome) {
         case RunOutcome::ServerUnreachable:
             return kExitNoServer;
         case RunOutcome::StoppedAtData:
+        case RunOutcome::AnotherRun:
             break;
     }
     return kExitRunTimeError;
@@ -221,7 +222,7 @@ int runPrint(const ParsedCommand& command) {
     }
     PrintSetup setup;
     MainState& state = setup.state;
-    ConsoleOperator op(command.has("yes"), command.has("quiet"));
+    ConsoleOperator op(command.has("yes"), command.has("quiet"), command.has("force"));
     if (std::optional<int> exitCode = selectWhatToPrint(state, command, op))
         return *exitCode;
     if (std::optional<int> exitCode = setUpPrinter("print", setup, command, op))

@@ -20,6 +20,7 @@ class WindowOperator : public Operator {
     void showStatus(std::string_view text) override;
     void showError(std::string_view text) override;
     bool stopRequested() override { return stopRequested_; }
+    bool confirm(std::string_view question) override { return askYesNo(question); }
     void runEnded(std::size_t filesSent, std::size_t filesLeft) override;
     void jobTaken(const TakenJob& job) override { jobTaken_(job); }
     void onJobTaken(std::function<void(const TakenJob&)> jobTaken) {

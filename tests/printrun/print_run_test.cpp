@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "jobs/run_time_error.h"
+#include "platform/run_lock.h"
 #include "tests/printrun/print_run_fixture.h"
 
 namespace zorvik {
@@ -187,6 +188,24 @@ TEST_F(PrintRunTest, StopsAfterTheJobBeingSentWhenTheOperatorAsks) {
     EXPECT_EQ(run->op.messages,
               std::vector<std::string>{"Impresión detenida: 1 archivo(s) enviado(s), "
                                        "2 sin enviar (siguen seleccionados)."});
+}
+
+TEST_F(PrintRunTest, ASecondRunOfTheSameFolderToTheSamePrinterAsksFirst) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\nA\r\n");
+    run->select();
+    platform::RunLock otherRun(run->state.folder.current, "labels");
+    ASSERT_TRUE(otherRun.held());
+    EXPECT_EQ(run->print(), RunOutcome::AnotherRun) << ::testing::PrintToString(run->op.messages);
+    ASSERT_EQ(run->op.questions.size(), 1u);
+    EXPECT_NE(run->op.questions[0].find("Otra impresión está enviando la carpeta"),
+              std::string::npos);
+    EXPECT_EQ(labels->arrivedJobs().size(), alreadyArrived);
+    EXPECT_EQ(run->state.summary.size(), 1u);
+
+    run->op.confirmAnswer = true;  // the operator prints anyway
+    EXPECT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(1), std::vector<std::string>{"A\r\n\f"});
 }
 
 TEST_F(PrintRunTest, UnreadableFileStopsTheRunAndKeepsTheRestSelected) {

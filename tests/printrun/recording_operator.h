@@ -25,11 +25,17 @@ class RecordingOperator : public Operator {
         if (onRedraw)
             onRedraw();
     }
+    bool confirm(std::string_view question) override {
+        questions.emplace_back(question);
+        return confirmAnswer;
+    }
     bool stopRequested() override { return stopAfterRedraws > 0 && redraws >= stopAfterRedraws; }
 
     std::vector<std::string> messages;
     std::vector<std::string> labelChanges;
     std::vector<std::string> statuses;
+    std::vector<std::string> questions;
+    bool confirmAnswer = false;
     int redraws = 0;
     int stopAfterRedraws = 0;  // asks to stop once the state was redrawn that often; 0: never
     std::function<void()> onStatus;

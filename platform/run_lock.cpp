@@ -1,0 +1,32 @@
+#include "platform/run_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "platform/drive_c.h"
+
+namespace zorvik::platform {
+
+RunLock::RunLock(const std::filesystem::path& folder, const std::string& printer) {
+    std::size_t key = std::hash<std::string>{}(folder.string() + '\n' + printer);
+    std::filesystem::path file =
+        mapDriveCPath("C:\\ZORVIK\\locks\\run-" + std::to_string(key) + ".lock");
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        held_ = true;  // no lock to be had: nothing to compare with, the run goes on
+        return;
+    }
+    held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+RunLock::~RunLock() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+}  // namespace zorvik::platform
