@@ -1,5 +1,7 @@
 #include "jobs/text_lines.h"
 
+#include <tuple>
+
 #include "jobs/run_time_error.h"
 #include "platform/files.h"
 
@@ -7,23 +9,64 @@ namespace zorvik {
 
 namespace {
 
-// Splits `bytes` into at most `limit` lines.
-Lines splitAtMost(std::string_view bytes, std::size_t limit) {
-    Lines lines;
+// Calls `onLine(start, size)` for each of the first `limit` lines of `bytes`; returns how many.
+template <typename OnLine>
+std::size_t forEachLine(std::string_view bytes, std::size_t limit, OnLine onLine) {
+    std::size_t count = 0;
     std::size_t start = 0;
     std::size_t i = 0;
-    while (i < bytes.size() && lines.size() < limit) {
+    while (i < bytes.size() && count < limit) {
         char c = bytes[i];
         if (c != '\r' && c != '\n') {
             ++i;
             continue;
         }
-        lines.emplace_back(bytes.substr(start, i - start));
+        onLine(start, i - start);
+        ++count;
         i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
         start = i;
     }
-    if (start < bytes.size() && lines.size() < limit)
-        lines.emplace_back(bytes.substr(start));
+    if (start < bytes.size() && count < limit) {
+        onLine(start, bytes.size() - start);
+        ++count;
+    }
+    return count;
+}
+
+// Splits `bytes` into at most `limit` lines.
+Lines splitAtMost(std::string_view bytes, std::size_t limit) {
+    Lines lines;
+    forEachLine(bytes, limit, [&](std::size_t start, std::size_t size) {
+        lines.emplace_back(bytes.substr(start, size));
+    });
+    return lines;
+}
+
+// Splits a whole file. A line that makes up at least half of the file (the values line of a
+// large data file) takes over the file's buffer instead of being copied, so that the file is
+// held once.
+Lines splitTakingBuffer(std::string bytes) {
+    const std::size_t all = bytes.size() + 1;
+    std::size_t longest = 0;
+    std::size_t longestStart = 0;
+    std::size_t longestSize = 0;
+    std::size_t index = 0;
+    forEachLine(bytes, all, [&](std::size_t start, std::size_t size) {
+        if (size > longestSize)
+            std::tie(longest, longestStart, longestSize) = std::tuple(index, start, size);
+        ++index;
+    });
+    if (longestSize == 0 || longestSize * 2 < bytes.size())
+        return splitAtMost(bytes, all);
+    Lines lines;
+    lines.reserve(index);
+    std::string_view view(bytes);
+    forEachLine(view, all, [&](std::size_t start, std::size_t size) {
+        lines.emplace_back(lines.size() == longest ? std::string_view() : view.substr(start, size));
+    });
+    bytes.resize(longestStart + longestSize);
+    bytes.erase(0, longestStart);
+    lines[longest] = std::move(bytes);
     return lines;
 }
 
@@ -62,7 +105,7 @@ Lines readLines(const std::filesystem::path& path) {
     std::optional<std::string> bytes = platform::readWholeFile(path);
     if (!bytes)
         throw cannotOpenFile(path.string());
-    return splitLines(*bytes);
+    return splitTakingBuffer(std::move(*bytes));
 }
 
 Lines readFirstLines(const std::filesystem::path& path, std::size_t count) {

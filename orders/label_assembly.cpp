@@ -19,14 +19,16 @@ bool isFixedCode(std::string_view code) {
     return std::find(kFixedCodes.begin(), kFixedCodes.end(), code) != kFixedCodes.end();
 }
 
-// Adds one line per field code equal to `code`; returns whether any matched.
+// Adds one line per field code equal to `code`, with that field's value; returns whether any
+// matched.
 bool addFieldLines(Lines& label, std::string_view code, const std::string& rest,
-                   const RecordTable& records, std::size_t record) {
+                   const std::vector<std::string>& fieldCodes,
+                   const std::vector<std::string_view>& values) {
     bool matched = false;
-    for (std::size_t field = 1; field <= records.fieldCodes.size(); ++field) {
-        if (records.fieldCodes[field - 1] != code)
+    for (std::size_t field = 0; field < fieldCodes.size(); ++field) {
+        if (fieldCodes[field] != code)
             continue;
-        label.push_back(withFieldValue(rest, records.value(field, record)));
+        label.push_back(withFieldValue(rest, values[field]));
         matched = true;
     }
     return matched;
@@ -54,10 +56,15 @@ void addBodyLine(Lines& label, const std::string& line, const FieldLines& fieldL
 
 }  // namespace
 
-std::string withFieldValue(const std::string& rest, const std::string& value) {
-    if (!rest.empty() && rest.back() == kQuotationMark)
-        return rest.substr(0, rest.size() - 1) + value + kQuotationMark;
-    return rest + value;
+std::string withFieldValue(const std::string& rest, std::string_view value) {
+    std::string line;
+    line.reserve(rest.size() + value.size());
+    if (!rest.empty() && rest.back() == kQuotationMark) {
+        line.append(rest, 0, rest.size() - 1).append(value) += kQuotationMark;
+    } else {
+        line.append(rest).append(value);
+    }
+    return line;
 }
 
 Lines assembleLabel(const Lines& body, const FieldLines& fieldLines, BodyLineRules rules) {
@@ -69,8 +76,9 @@ Lines assembleLabel(const Lines& body, const FieldLines& fieldLines, BodyLineRul
 
 Lines assembleLabel(const Lines& body, const RecordTable& records, std::size_t record,
                     BodyLineRules rules) {
+    std::vector<std::string_view> values = records.recordValues(record);
     auto recordValues = [&](std::string_view code, const std::string& rest, Lines& label) {
-        return addFieldLines(label, code, rest, records, record);
+        return addFieldLines(label, code, rest, records.fieldCodes, values);
     };
     return assembleLabel(body, recordValues, rules);
 }

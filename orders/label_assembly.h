@@ -27,7 +27,7 @@ using FieldLines =
 
 // `rest` followed by a field's value, or, when rest ends in a quotation mark, the value put in
 // front of that mark.
-std::string withFieldValue(const std::string& rest, const std::string& value);
+std::string withFieldValue(const std::string& rest, std::string_view value);
 
 // The label built line by line from the body. For each line, code = its first two characters
 // and rest = what follows them:

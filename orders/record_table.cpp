@@ -1,9 +1,10 @@
 #include "orders/record_table.h"
 
+#include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "jobs/job_file.h"
-#include "jobs/line_commands.h"
 #include "jobs/run_time_error.h"
 
 namespace zorvik {
@@ -13,6 +14,7 @@ namespace {
 constexpr std::size_t kFieldCodesLine = 3;
 constexpr std::size_t kValuesLine = 4;
 constexpr int kQuotientDigits = 15;
+constexpr char kComma = ',';
 
 // The quotient as the run time writes a fraction: up to 15 significant digits, "." as the
 // decimal point whatever the locale.
@@ -31,12 +33,22 @@ void requireValuesLine(const Lines& job) {
         lineAt(job, kValuesLine);
 }
 
+std::string joinWithCommas(const std::vector<std::string>& values) {
+    std::string line;
+    for (const std::string& value : values) {
+        if (&value != &values.front())
+            line += kComma;
+        line += value;
+    }
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> splitAtCommas(const std::string& line) {
     std::vector<std::string> items(1);
     for (char c : line) {
-        if (c == ',') {
+        if (c == kComma) {
             items.emplace_back();
         } else {
             items.back() += c;
@@ -45,20 +57,69 @@ std::vector<std::string> splitAtCommas(const std::string& line) {
     return items;
 }
 
-const std::string& RecordTable::value(std::size_t field, std::size_t record) const {
-    return values.at((record - 1) * fieldCodes.size() + (field - 1));
+RecordTable::RecordTable(std::vector<std::string> codes, std::string valuesLine)
+    : fieldCodes(std::move(codes)), valuesLine_(std::move(valuesLine)) {
+    std::size_t fieldCount = fieldCodes.size();
+    std::size_t valueCount =
+        static_cast<std::size_t>(std::count(valuesLine_.begin(), valuesLine_.end(), kComma)) + 1;
+    if (fieldCount == 0 || valueCount % fieldCount != 0)
+        throw notAValidInteger(quotientText(valueCount, fieldCount));
+    recordCount = valueCount / fieldCount;
+    recordStarts_.reserve(recordCount);
+    recordStarts_.push_back(0);
+    std::size_t commas = 0;
+    for (std::size_t i = 0; i < valuesLine_.size() && recordStarts_.size() < recordCount; ++i) {
+        if (valuesLine_[i] == kComma && ++commas % fieldCount == 0)
+            recordStarts_.push_back(i + 1);
+    }
+}
+
+RecordTable::RecordTable(std::vector<std::string> codes, const std::vector<std::string>& values,
+                         std::size_t count)
+    : RecordTable(std::move(codes), joinWithCommas(values)) {
+    recordCount = std::min(recordCount, count);
+}
+
+std::string_view RecordTable::recordText(std::size_t record) const {
+    if (record < 1 || record > recordCount || fieldCodes.empty())
+        throw std::out_of_range("no such record");
+    return std::string_view(valuesLine_).substr(recordStarts_[record - 1]);
+}
+
+std::string_view RecordTable::value(std::size_t field, std::size_t record) const {
+    if (field < 1 || field > fieldCodes.size())
+        throw std::out_of_range("no such field");
+    std::string_view rest = recordText(record);
+    for (std::size_t skipped = 1; skipped < field; ++skipped)
+        rest.remove_prefix(rest.find(kComma) + 1);
+    return rest.substr(0, rest.find(kComma));
+}
+
+std::vector<std::string_view> RecordTable::recordValues(std::size_t record) const {
+    std::vector<std::string_view> values;
+    if (fieldCodes.empty())
+        return values;
+    std::string_view rest = recordText(record);
+    values.reserve(fieldCodes.size());
+    for (std::size_t field = 1; field < fieldCodes.size(); ++field) {
+        std::size_t comma = rest.find(kComma);
+        values.push_back(rest.substr(0, comma));
+        rest.remove_prefix(comma + 1);
+    }
+    values.push_back(rest.substr(0, rest.find(kComma)));
+    return values;
 }
 
 RecordTable readRecordTable(const Lines& job) {
+    Lines fields(job.begin(), job.begin() + std::min<std::size_t>(job.size(), kValuesLine + 1));
+    return takeRecordTable(fields);
+}
+
+RecordTable takeRecordTable(Lines& job) {
     requireValuesLine(job);
     if (!isDataFile(job))
         return {};
-    std::size_t fieldCount = static_cast<std::size_t>(CountCommas(job, kFieldCodesLine)) + 1;
-    std::size_t valueCount = static_cast<std::size_t>(CountCommas(job, kValuesLine)) + 1;
-    if (valueCount % fieldCount != 0)
-        throw notAValidInteger(quotientText(valueCount, fieldCount));
-    return {splitAtCommas(job[kFieldCodesLine]), splitAtCommas(job[kValuesLine]),
-            valueCount / fieldCount};
+    return {splitAtCommas(job[kFieldCodesLine]), std::move(job[kValuesLine])};
 }
 
 }  // namespace zorvik
