@@ -32,6 +32,7 @@ PrintSession::PrintSession(TRAWPrinter& channel, Operator& op, RunMarks marks)
 
 RunOutcome PrintSession::run(LabelJobSource& source) {
     std::size_t filesAtStart = source.filesLeft();
+    std::size_t sentBefore = filesSent_;
     for (;;) {
         if (op_.stopRequested()) {
             reportStop(source.filesLeft());
@@ -40,10 +41,14 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
         std::optional<LabelJob> job = source.next();
         if (!job)
             break;
-        if (!job->labelChangeBefore.empty())
-            op_.waitForLabelChange(job->labelChangeBefore);
+        if (!waitUntil(job->notBefore)) {
+            reportStop(source.filesLeft());
+            return RunOutcome::Stopped;
+        }
         for (const WorkFile& workFile : job->workFiles)
             writeWorkFile(workFile.windowsPath, workFile.lines);
+        if (!job->labelChangeBefore.empty())
+            op_.waitForLabelChange(job->labelChangeBefore);
         SendResult result = send(*job);
         if (result == SendResult::Refused)
             return RunOutcome::PrinterRefused;
@@ -51,8 +56,7 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
             reportStop(source.filesLeft());
             return RunOutcome::Stopped;
         }
-        platform::pauseMilliseconds(kPauseAfterJobMs);
-        markSent(*job, filesAtStart);
+        markSent(*job, filesAtStart, sentBefore);
         if (!job->labelChangeAfter.empty())
             op_.waitForLabelChange(job->labelChangeAfter);
     }
@@ -62,11 +66,17 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
 }
 
 PrintSession::SendResult PrintSession::send(const LabelJob& job) {
+    if (job.sendInstead) {
+        job.sendInstead();
+        return SendResult::Sent;
+    }
     channel_.SetDocumentTitle(job.title);
     bool sent = openWaitingForRoom() && channel_.WriteText(job.text) && channel_.FormFeed() &&
                 channel_.Close();
-    if (sent)
+    if (sent) {
+        platform::pauseMilliseconds(kPauseAfterJobMs);
         return SendResult::Sent;
+    }
     std::string reason = channel_.lastRefusal().reason;
     channel_.Abort();  // nothing of a refused job stays at the spooler
     if (stoppedWhileWaiting_)
@@ -99,6 +109,13 @@ bool PrintSession::openWaitingForRoom() {
     return opened;
 }
 
+bool PrintSession::waitUntil(std::chrono::steady_clock::time_point time) {
+    using namespace std::chrono;
+    auto left = duration_cast<milliseconds>(time - steady_clock::now());
+    // Rounded up, so that the job never goes out before its time.
+    return left.count() < 0 || pause(static_cast<int>(left.count()) + 1);
+}
+
 bool PrintSession::pause(int milliseconds) {
     for (int left = milliseconds; left > 0; left -= kPauseSliceMs) {
         op_.stateChanged();
@@ -109,17 +126,18 @@ bool PrintSession::pause(int milliseconds) {
     return !op_.stopRequested();
 }
 
-void PrintSession::markSent(const LabelJob& job, std::size_t filesAtStart) {
+void PrintSession::markSent(const LabelJob& job, std::size_t filesAtStart, std::size_t sentBefore) {
     ++jobsSent_;
     if (job.unselectsFile && marks_.jobFiles != nullptr)
         marks_.jobFiles->unselect(job.fileName);
-    if (job.dropsSummaryLine && marks_.summary != nullptr && !marks_.summary->empty())
-        marks_.summary->removeFirst();
+    if (job.dropsSummaryLine && marks_.summary != nullptr)
+        marks_.summary->removeFile(job.fileName);
     if (job.endsFile) {
         ++filesSent_;
+        std::size_t sentNow = filesSent_ - sentBefore;
         if (marks_.progress != nullptr && filesAtStart > 0) {
             *marks_.progress =
-                static_cast<int>(std::min(filesSent_, filesAtStart) * 100 / filesAtStart);
+                static_cast<int>(std::min(sentNow, filesAtStart) * 100 / filesAtStart);
         }
     }
     op_.stateChanged();
