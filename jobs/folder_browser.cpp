@@ -40,6 +40,11 @@ void refreshControlFileList(FolderFiles& files) {
     files.expansionEnabled = !files.archives.names.empty();
 }
 
+SummaryEntry summaryEntryOf(const FolderFiles& files, const std::string& name) {
+    Lines head = readFirstLines(files.current / name, kHeaderLines);
+    return {buildSummaryLine(head, name), name};
+}
+
 void buildSummary(SummaryList& summary, const FolderFiles& files) {
     // What was built is sorted even when a file stops the loop.
     struct SortOnExit {
@@ -49,11 +54,8 @@ void buildSummary(SummaryList& summary, const FolderFiles& files) {
     summary.clear();
     const JobFileList& jobs = files.jobFiles;
     for (std::size_t i = 0; i < jobs.names.size(); ++i) {
-        if (!jobs.selected[i])
-            continue;
-        const std::string& name = jobs.names[i];
-        Lines head = readFirstLines(files.current / name, kHeaderLines);
-        summary.append({buildSummaryLine(head, name), name});
+        if (jobs.selected[i])
+            summary.append(summaryEntryOf(files, jobs.names[i]));
     }
 }
 
