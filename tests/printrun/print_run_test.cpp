@@ -228,17 +228,19 @@ TEST_F(PrintRunTest, RejectedJobIsReportedAndNothingIsLost) {
     EXPECT_EQ(arrived(2), (std::vector<std::string>{"a.001\r\n\f", "b.001\r\n\f"}));
 }
 
-TEST_F(PrintRunTest, DataFileStopsTheRunThereWithAMessage) {
+TEST_F(PrintRunTest, DataFileHandsTheRestOfTheRunToTheSelectedFilesPass) {
     run->jobs.write("folder.lsf", controlFile("ZEBRA"));
     run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\nA\r\n");
-    run->jobs.write("b.001", "A\r\n1\r\nS\r\nF1,F2\r\nv1,v2\r\n00x\r\n");
-    run->jobs.write("c.001", "A\r\n1\r\nS\r\n\r\nC\r\n");
+    run->jobs.write("b.001", "A\r\n1\r\nS\r\nF1,F2\r\nv1,v2\r\n00x\r\nF2y=\r\n");
+    run->jobs.write("c.001", "A\r\n1\r\nS\r\n\r\nC\r\n\r\n@\r\n");
     run->select();
-    EXPECT_EQ(run->print(), RunOutcome::StoppedAtData);
-    EXPECT_EQ(arrived(1), std::vector<std::string>{"A\r\n\f"});
-    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.001", "c.001"}));
-    ASSERT_EQ(run->op.messages.size(), 1u);
-    EXPECT_NE(run->op.messages[0].find("b.001"), std::string::npos);
+    EXPECT_EQ(run->print(), RunOutcome::Completed);
+    // c.001 goes as the standard run sends it: its lines 4 and 5 are printer data, not fields.
+    EXPECT_EQ(arrived(3), (std::vector<std::string>{"A\r\n\f", "y=v2\r\n\f", "C\r\n\r\n\f"}));
+    EXPECT_TRUE(selectedNames().empty());
+    EXPECT_TRUE(run->state.summary.empty());
+    EXPECT_EQ(run->state.printProgress, 100);
+    EXPECT_TRUE(run->op.messages.empty());
 }
 
 TEST_F(PrintRunTest, NothingSelectedOrNoPrinterChosenIsRefused) {
