@@ -15,45 +15,7 @@ using testing::PrintRunFixture;
 const std::string kStx = "\x02";
 const std::string kEsc = "\x1b";
 
-class PrintRunTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        bed = new PrintBed();
-        labels = &bed->addQueue("labels");
-    }
-    static void TearDownTestSuite() {
-        delete bed;
-        bed = nullptr;
-    }
-    void SetUp() override { startAfresh(); }
-    // A new job folder and window state; later arrivals count from here.
-    void startAfresh() {
-        alreadyArrived = labels->arrivedJobs().size();
-        run = std::make_unique<PrintRunFixture>(*bed, "labels");
-    }
-    // The jobs that arrived at the printer during this test, waiting for `count` of them.
-    std::vector<std::string> arrived(std::size_t count) {
-        std::vector<std::string> all = labels->waitForJobs(alreadyArrived + count);
-        return {all.begin() + static_cast<long>(std::min(alreadyArrived, all.size())), all.end()};
-    }
-    std::vector<std::string> selectedNames() const {
-        std::vector<std::string> names;
-        const JobFileList& files = run->state.folder.jobFiles;
-        for (std::size_t i = 0; i < files.names.size(); ++i) {
-            if (files.selected[i])
-                names.push_back(files.names[i]);
-        }
-        return names;
-    }
-
-    static PrintBed* bed;
-    static PrintQueue* labels;
-    std::size_t alreadyArrived = 0;
-    std::unique_ptr<PrintRunFixture> run;
-};
-
-PrintBed* PrintRunTest::bed = nullptr;
-PrintQueue* PrintRunTest::labels = nullptr;
+class PrintRunTest : public testing::PrintBedTest {};
 
 struct RunCase {
     const char* title;
