@@ -1,6 +1,8 @@
 #include "jobs/text_lines.h"
 
-#include <tuple>
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "jobs/run_time_error.h"
 #include "platform/files.h"
@@ -9,18 +11,43 @@ namespace zorvik {
 
 namespace {
 
+// Where the next CR or LF at or after `from` stands, the size of `bytes` when none does. Each
+// character is looked for on its own, so that a long line is passed over at memchr's pace; the
+// last place found for each is kept for the next call.
+class LineEndFinder {
+  public:
+    explicit LineEndFinder(std::string_view bytes) : bytes_(bytes) {}
+
+    std::size_t next(std::size_t from) {
+        return std::min(find('\r', nextCr_, from), find('\n', nextLf_, from));
+    }
+
+  private:
+    std::size_t find(char c, std::size_t& cached, std::size_t from) {
+        if (from >= bytes_.size())
+            return bytes_.size();
+        if (cached < from || cached == kUnknown) {
+            const void* found = std::memchr(bytes_.data() + from, c, bytes_.size() - from);
+            cached = found ? static_cast<const char*>(found) - bytes_.data() : bytes_.size();
+        }
+        return cached;
+    }
+
+    static constexpr std::size_t kUnknown = std::string_view::npos;
+    std::string_view bytes_;
+    std::size_t nextCr_ = kUnknown;
+    std::size_t nextLf_ = kUnknown;
+};
+
 // Calls `onLine(start, size)` for each of the first `limit` lines of `bytes`; returns how many.
 template <typename OnLine>
 std::size_t forEachLine(std::string_view bytes, std::size_t limit, OnLine onLine) {
+    LineEndFinder lineEnds(bytes);
     std::size_t count = 0;
     std::size_t start = 0;
     std::size_t i = 0;
-    while (i < bytes.size() && count < limit) {
+    while (count < limit && (i = lineEnds.next(start)) < bytes.size()) {
         char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
         onLine(start, i - start);
         ++count;
         i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
@@ -46,27 +73,25 @@ Lines splitAtMost(std::string_view bytes, std::size_t limit) {
 // large data file) takes over the file's buffer instead of being copied, so that the file is
 // held once.
 Lines splitTakingBuffer(std::string bytes) {
-    const std::size_t all = bytes.size() + 1;
-    std::size_t longest = 0;
-    std::size_t longestStart = 0;
-    std::size_t longestSize = 0;
-    std::size_t index = 0;
-    forEachLine(bytes, all, [&](std::size_t start, std::size_t size) {
-        if (size > longestSize)
-            std::tie(longest, longestStart, longestSize) = std::tuple(index, start, size);
-        ++index;
-    });
-    if (longestSize == 0 || longestSize * 2 < bytes.size())
-        return splitAtMost(bytes, all);
+    struct Span {
+        std::size_t index, start, size;
+    };
+    std::optional<Span> dominant;  // at most one line can hold half of the file
     Lines lines;
-    lines.reserve(index);
     std::string_view view(bytes);
-    forEachLine(view, all, [&](std::size_t start, std::size_t size) {
-        lines.emplace_back(lines.size() == longest ? std::string_view() : view.substr(start, size));
+    forEachLine(view, view.size() + 1, [&](std::size_t start, std::size_t size) {
+        if (size > 0 && size * 2 >= view.size()) {
+            dominant = Span{lines.size(), start, size};
+            lines.emplace_back();
+        } else {
+            lines.emplace_back(view.substr(start, size));
+        }
     });
-    bytes.resize(longestStart + longestSize);
-    bytes.erase(0, longestStart);
-    lines[longest] = std::move(bytes);
+    if (dominant) {
+        bytes.resize(dominant->start + dominant->size);
+        bytes.erase(0, dominant->start);
+        lines[dominant->index] = std::move(bytes);
+    }
     return lines;
 }
 

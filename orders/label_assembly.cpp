@@ -36,34 +36,59 @@ bool addFieldLines(Lines& label, std::string_view code, const std::string& rest,
 
 void addBodyLine(Lines& label, const std::string& line, const FieldLines& fieldLines,
                  BodyLineRules rules) {
-    std::string_view code = std::string_view(line).substr(0, kCodeLength);
-    std::string rest = line.size() > kCodeLength ? line.substr(kCodeLength) : std::string();
-    if (code == kRestOnlyCode) {
-        label.push_back(rest);
-        return;
+    std::string rest(afterLineCode(line));
+    BodyLineKind kind = bodyLineKind(line, true, rules);
+    if (kind == BodyLineKind::FieldValues) {
+        if (fieldLines(lineCode(line), rest, label))
+            return;
+        kind = bodyLineKind(line, false, rules);
     }
-    if (fieldLines(code, rest, label))
-        return;
-    if (rules.fixedCodes && isFixedCode(code)) {
-        label.push_back(rest);
-        return;
-    }
-    if (line == kBlankLineMarker)
-        return;
-    if (!line.empty() || rules.keepsEmptyLines)
+    if (kind == BodyLineKind::Rest)
+        label.push_back(std::move(rest));
+    if (kind == BodyLineKind::Whole)
         label.push_back(line);
 }
 
 }  // namespace
 
+BodyLineRules bodyLineRules(PrintPass pass) {
+    return {.fixedCodes = true, .keepsEmptyLines = pass == PrintPass::PurchaseOrder};
+}
+
+std::string_view lineCode(std::string_view line) {
+    return line.substr(0, kCodeLength);
+}
+
+std::string_view afterLineCode(std::string_view line) {
+    return line.substr(std::min(line.size(), kCodeLength));
+}
+
+BodyLineKind bodyLineKind(std::string_view line, bool codeNamesAField, BodyLineRules rules) {
+    std::string_view code = lineCode(line);
+    if (code == kRestOnlyCode)
+        return BodyLineKind::Rest;
+    if (codeNamesAField)
+        return BodyLineKind::FieldValues;
+    if (rules.fixedCodes && isFixedCode(code))
+        return BodyLineKind::Rest;
+    if (line == kBlankLineMarker || (line.empty() && !rules.keepsEmptyLines))
+        return BodyLineKind::Nothing;
+    return BodyLineKind::Whole;
+}
+
+FieldLineParts fieldLineParts(std::string_view rest) {
+    if (!rest.empty() && rest.back() == kQuotationMark)
+        return {rest.substr(0, rest.size() - 1), true};
+    return {rest, false};
+}
+
 std::string withFieldValue(const std::string& rest, std::string_view value) {
+    FieldLineParts parts = fieldLineParts(rest);
     std::string line;
     line.reserve(rest.size() + value.size());
-    if (!rest.empty() && rest.back() == kQuotationMark) {
-        line.append(rest, 0, rest.size() - 1).append(value) += kQuotationMark;
-    } else {
-        line.append(rest).append(value);
-    }
+    line.append(parts.beforeValue).append(value);
+    if (parts.quotationMarkAfter)
+        line += kQuotationMark;
     return line;
 }
 
@@ -85,8 +110,7 @@ Lines assembleLabel(const Lines& body, const RecordTable& records, std::size_t r
 
 Lines assembleLabel(const Lines& body, const RecordTable& records, std::size_t record,
                     PrintPass pass) {
-    return assembleLabel(body, records, record,
-                         {.fixedCodes = true, .keepsEmptyLines = pass == PrintPass::PurchaseOrder});
+    return assembleLabel(body, records, record, bodyLineRules(pass));
 }
 
 }  // namespace zorvik

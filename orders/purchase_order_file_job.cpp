@@ -18,7 +18,7 @@ LabelJob purchaseOrderFileJob(const SummaryEntry& entry, Lines job, const LabelO
     label.fileName = entry.fileName;
     label.title = selectedFileTitle(entry.line);
     label.text = joinWithCrLf(sent);
-    label.workFiles = {{std::string(kList3File), std::move(sent)}};
+    label.workFiles.push_back(workFileOf(std::string(kList3File), sent));
     label.dropsSummaryLine = true;
     return label;
 }

@@ -11,7 +11,7 @@ LabelJob recordLabelJob(const std::string& fileName, std::size_t record, const s
     job.record = record;
     job.title = title;
     job.text = labelJobText(label);
-    job.workFiles = {{workFile, std::move(label)}};
+    job.workFiles.push_back(workFileOf(workFile, label));
     return job;
 }
 

@@ -1,16 +1,15 @@
 #include "orders/record_labels.h"
 
 #include "jobs/job_file.h"
-#include "orders/record_label_job.h"
 #include "orders/work_file_names.h"
 
 namespace zorvik {
 
-RecordLabels::RecordLabels(std::string fileName, PreparedFile file, LabelOptions options,
+RecordLabels::RecordLabels(std::string fileName, PreparedFile file, const LabelOptions& options,
                            PrintPass pass)
     : fileName_(std::move(fileName)),
       file_(std::move(file)),
-      options_(std::move(options)),
+      plan_(file_, options, pass),
       pass_(pass) {}
 
 std::string RecordLabels::summaryLine() const {
@@ -19,9 +18,17 @@ std::string RecordLabels::summaryLine() const {
 
 LabelJob RecordLabels::next() {
     ++record_;
-    LabelJob job =
-        recordLabelJob(fileName_, record_, "", buildLabel(file_, record_, options_, pass_),
-                       labelWorkFile(pass_, record_));
+    std::string label;
+    label.reserve(lastLabelSize_);
+    std::size_t sent = plan_.write(record_, label);
+    lastLabelSize_ = label.size();
+    LabelJob job;
+    job.fileName = fileName_;
+    job.record = record_;
+    // Kept whole in its work file; its first line is not sent.
+    job.text = std::move(label);
+    job.sentFrom = sent;
+    job.workFiles.push_back({labelWorkFile(pass_, record_), {}, true});
     job.endsFile = done();
     return job;
 }

@@ -5,6 +5,7 @@
 
 #include "orders/data_file.h"
 #include "orders/label_options.h"
+#include "orders/label_plan.h"
 #include "print/label_job.h"
 
 namespace zorvik {
@@ -13,7 +14,10 @@ namespace zorvik {
 // the options applied, and kept in the pass's work file of the record.
 class RecordLabels {
   public:
-    RecordLabels(std::string fileName, PreparedFile file, LabelOptions options, PrintPass pass);
+    RecordLabels(std::string fileName, PreparedFile file, const LabelOptions& options,
+                 PrintPass pass);
+    RecordLabels(const RecordLabels&) = delete;  // the plan holds on to the file
+    RecordLabels& operator=(const RecordLabels&) = delete;
 
     // Every record has been given out.
     bool done() const { return record_ == file_.records.recordCount; }
@@ -27,9 +31,10 @@ class RecordLabels {
   private:
     std::string fileName_;
     PreparedFile file_;
-    LabelOptions options_;
+    LabelPlan plan_;
     PrintPass pass_;
     std::size_t record_ = 0;  // the record given out last, from 1
+    std::size_t lastLabelSize_ = 0;
 };
 
 }  // namespace zorvik

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "jobs/job_file.h"
+#include "jobs/line_commands.h"
 #include "jobs/run_time_error.h"
 
 namespace zorvik {
@@ -60,18 +61,12 @@ std::vector<std::string> splitAtCommas(const std::string& line) {
 RecordTable::RecordTable(std::vector<std::string> codes, std::string valuesLine)
     : fieldCodes(std::move(codes)), valuesLine_(std::move(valuesLine)) {
     std::size_t fieldCount = fieldCodes.size();
-    std::size_t valueCount =
-        static_cast<std::size_t>(std::count(valuesLine_.begin(), valuesLine_.end(), kComma)) + 1;
+    std::size_t valueCount = countCommas(valuesLine_) + 1;
     if (fieldCount == 0 || valueCount % fieldCount != 0)
         throw notAValidInteger(quotientText(valueCount, fieldCount));
     recordCount = valueCount / fieldCount;
     recordStarts_.reserve(recordCount);
     recordStarts_.push_back(0);
-    std::size_t commas = 0;
-    for (std::size_t i = 0; i < valuesLine_.size() && recordStarts_.size() < recordCount; ++i) {
-        if (valuesLine_[i] == kComma && ++commas % fieldCount == 0)
-            recordStarts_.push_back(i + 1);
-    }
 }
 
 RecordTable::RecordTable(std::vector<std::string> codes, const std::vector<std::string>& values,
@@ -80,34 +75,51 @@ RecordTable::RecordTable(std::vector<std::string> codes, const std::vector<std::
     recordCount = std::min(recordCount, count);
 }
 
-std::string_view RecordTable::recordText(std::size_t record) const {
+std::size_t RecordTable::valueEnd(std::size_t start) const {
+    return std::find(valuesLine_.begin() + static_cast<long>(start), valuesLine_.end(), kComma) -
+           valuesLine_.begin();
+}
+
+std::size_t RecordTable::recordStart(std::size_t record) const {
     if (record < 1 || record > recordCount || fieldCodes.empty())
         throw std::out_of_range("no such record");
-    return std::string_view(valuesLine_).substr(recordStarts_[record - 1]);
+    while (recordStarts_.size() < record) {
+        std::size_t start = recordStarts_.back();
+        for (std::size_t field = 0; field < fieldCodes.size(); ++field)
+            start = valueEnd(start) + 1;
+        recordStarts_.push_back(start);
+    }
+    return recordStarts_[record - 1];
 }
 
 std::string_view RecordTable::value(std::size_t field, std::size_t record) const {
     if (field < 1 || field > fieldCodes.size())
         throw std::out_of_range("no such field");
-    std::string_view rest = recordText(record);
+    std::size_t start = recordStart(record);
     for (std::size_t skipped = 1; skipped < field; ++skipped)
-        rest.remove_prefix(rest.find(kComma) + 1);
-    return rest.substr(0, rest.find(kComma));
+        start = valueEnd(start) + 1;
+    return std::string_view(valuesLine_).substr(start, valueEnd(start) - start);
 }
 
 std::vector<std::string_view> RecordTable::recordValues(std::size_t record) const {
     std::vector<std::string_view> values;
-    if (fieldCodes.empty())
-        return values;
-    std::string_view rest = recordText(record);
-    values.reserve(fieldCodes.size());
-    for (std::size_t field = 1; field < fieldCodes.size(); ++field) {
-        std::size_t comma = rest.find(kComma);
-        values.push_back(rest.substr(0, comma));
-        rest.remove_prefix(comma + 1);
-    }
-    values.push_back(rest.substr(0, rest.find(kComma)));
+    recordValues(record, values);
     return values;
+}
+
+void RecordTable::recordValues(std::size_t record, std::vector<std::string_view>& values) const {
+    values.clear();
+    if (fieldCodes.empty())
+        return;
+    std::size_t start = recordStart(record);
+    for (std::size_t field = 0; field < fieldCodes.size(); ++field) {
+        std::size_t end = valueEnd(start);
+        values.push_back(std::string_view(valuesLine_).substr(start, end - start));
+        start = end + 1;
+    }
+    // Records are mostly read in order: the next one starts where this one ends.
+    if (record == recordStarts_.size() && record < recordCount)
+        recordStarts_.push_back(start);
 }
 
 RecordTable readRecordTable(const Lines& job) {

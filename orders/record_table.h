@@ -37,14 +37,20 @@ class RecordTable {
     std::string_view value(std::size_t field, std::size_t record) const;
     // The values of record `record` (from 1), one per field code in field order.
     std::vector<std::string_view> recordValues(std::size_t record) const;
+    // The same into `values`, whose room is kept from one record to the next.
+    void recordValues(std::size_t record, std::vector<std::string_view>& values) const;
 
   private:
-    // The values line from the first value of `record` on; std::out_of_range when the table has
-    // no such record.
-    std::string_view recordText(std::size_t record) const;
+    // Where the first value of `record` starts in the values line; std::out_of_range when the
+    // table has no such record.
+    std::size_t recordStart(std::size_t record) const;
+    // Where the value that starts at `start` ends: at the next comma, or the end of the line.
+    std::size_t valueEnd(std::size_t start) const;
 
     std::string valuesLine_;
-    std::vector<std::size_t> recordStarts_;  // where each record's first value starts
+    // Where the records' first values start, as far as the records have been read: found as
+    // they are needed, so that making the table reads the line only to count its values.
+    mutable std::vector<std::size_t> recordStarts_;
 };
 
 // The table of a job file: for a data file the field codes of line 4 and the values of line 5,

@@ -12,8 +12,8 @@ SerialPortHandOff::SerialPortHandOff(BatchFileStarter start, std::chrono::millis
     : start_(std::move(start)), delay_(delay) {}
 
 LabelJob SerialPortHandOff::handOff(LabelJob recordOne) {
-    recordOne.workFiles.push_back({std::string(kSerialPortBatchFile), serialPortBatchLines()});
-    recordOne.text.clear();
+    recordOne.workFiles.push_back(
+        workFileOf(std::string(kSerialPortBatchFile), serialPortBatchLines()));
     recordOne.endsFile = false;
     recordOne.sendInstead = [] {};
     fileName_ = recordOne.fileName;

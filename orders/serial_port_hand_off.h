@@ -27,9 +27,9 @@ class SerialPortHandOff {
         std::chrono::milliseconds delay = std::chrono::milliseconds(kSerialPortStartDelayMs));
 
     // Turns the job of record 1 into the hand-off: the label's work file and the batch file
-    // are written, nothing goes to the spooler, and the start falls due `delay` after the next
-    // call of startJob, which the session makes only once the files are written. The job does
-    // not end its file: the start does.
+    // are written, nothing goes to the spooler (sendInstead), and the start falls due `delay` after
+    // the next call of startJob, which the session makes only once the files are written. The job
+    // does not end its file: the start does.
     LabelJob handOff(LabelJob recordOne);
 
     // Whether a start is still to come.

@@ -46,7 +46,7 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
             return RunOutcome::Stopped;
         }
         for (const WorkFile& workFile : job->workFiles)
-            writeWorkFile(workFile.windowsPath, workFile.lines);
+            writeWorkFile(workFile.windowsPath, workFile.holdsJobText ? job->text : workFile.text);
         if (!job->labelChangeBefore.empty())
             op_.waitForLabelChange(job->labelChangeBefore);
         SendResult result = send(*job);
@@ -71,7 +71,7 @@ PrintSession::SendResult PrintSession::send(const LabelJob& job) {
         return SendResult::Sent;
     }
     channel_.SetDocumentTitle(job.title);
-    bool sent = openWaitingForRoom() && channel_.WriteText(job.text) && channel_.FormFeed() &&
+    bool sent = openWaitingForRoom() && channel_.WriteText(job.sentText()) && channel_.FormFeed() &&
                 channel_.Close();
     if (sent) {
         platform::pauseMilliseconds(kPauseAfterJobMs);

@@ -23,9 +23,9 @@ std::string labelChangeAfterFirst(const SummaryList& summary) {
 Lines printAllLines(const Lines& job, const PrintOptions& options, LabelJob& label) {
     Lines output = buildOutputLines(job, options.changeSensor);
     applyBlankLineMarker(output);
-    label.workFiles = {{std::string(kListFile), {}},
-                       {std::string(kList2File), output},
-                       {std::string(kList3File), sendList(output)}};
+    label.workFiles = {workFileOf(std::string(kListFile), {}),
+                       workFileOf(std::string(kList2File), output),
+                       workFileOf(std::string(kList3File), sendList(output))};
     return output;
 }
 
@@ -37,7 +37,7 @@ Lines printOnlyLines(Lines job, const Lines& control, const ControlFileView& vie
     applyContainedTextQuantityRule(job, language, options.quantityText, controlPrefix);
     Lines output = buildOutputLines(job, options.changeSensor);
     applyBlankLineMarker(output);
-    label.workFiles = {{std::string(kListFile), output}};
+    label.workFiles = {workFileOf(std::string(kListFile), output)};
     return output;
 }
 

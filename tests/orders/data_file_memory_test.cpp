@@ -2,58 +2,11 @@
 // than the file: the heap in use while a pass goes through every record stays within twice the
 // file's size. Its own program, since it counts every allocation of the process.
 #include <gtest/gtest.h>
-#include <malloc.h>
-
-#include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "jobs/folder_browser.h"
 #include "orders/selected_files_pass.h"
+#include "tests/support/heap_counter.h"
 #include "tests/support/temp_folder.h"
-
-namespace {
-
-std::atomic<long> heapInUse{0};
-std::atomic<long> heapPeak{0};
-
-void* counted(void* block) {
-    if (block == nullptr)
-        throw std::bad_alloc();
-    long now = heapInUse += static_cast<long>(malloc_usable_size(block));
-    long peak = heapPeak.load();
-    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-    }
-    return block;
-}
-
-void uncounted(void* block) {
-    if (block != nullptr)
-        heapInUse -= static_cast<long>(malloc_usable_size(block));
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return counted(std::malloc(size == 0 ? 1 : size));
-}
-void* operator new[](std::size_t size) {
-    return counted(std::malloc(size == 0 ? 1 : size));
-}
-void operator delete(void* block) noexcept {
-    uncounted(block);
-}
-void operator delete[](void* block) noexcept {
-    uncounted(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    uncounted(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    uncounted(block);
-}
 
 namespace zorvik {
 namespace {
@@ -94,8 +47,7 @@ TEST(DataFileMemoryTest, APassOverManyRecordsHoldsLittleMoreThanTheFile) {
     PrintOptions printOptions;
     LabelOptions options = {false, "", false, PrinterLanguage::Zebra};
 
-    long before = heapInUse.load();
-    heapPeak = before;
+    testing::startCountingHeap();
     std::size_t labels = 0;
     {
         SelectedFilesPassJobs pass(folder, control, printOptions, options, "",
@@ -103,9 +55,10 @@ TEST(DataFileMemoryTest, APassOverManyRecordsHoldsLittleMoreThanTheFile) {
         while (std::optional<LabelJob> job = pass.next())
             ++labels;
     }
+    testing::stopCountingHeap();
     EXPECT_EQ(labels, static_cast<std::size_t>(kRecords));
-    EXPECT_LE(heapPeak.load() - before, 2 * fileSize)
-        << "peak " << heapPeak.load() - before << " bytes for a file of " << fileSize;
+    EXPECT_LE(testing::heapPeak(), 2 * fileSize)
+        << "peak " << testing::heapPeak() << " bytes for a file of " << fileSize;
 }
 
 }  // namespace
