@@ -16,8 +16,9 @@ inline constexpr const char* kScanningForOrders = "Espere un momento...";
 // the box keeps its new state. A folder of the distribution customer (customer "0150" and the
 // distribution supplier) opens the distribution view instead, with the box unticked. Unticked,
 // the job-file list shows again and "Cambia Sensor" is unticked. Ticked, the summary list
-// empties and every job file is read for its purchase-order line into the purchase-order list,
-// which then shows; meanwhile the box is disabled and the operator sees kScanningForOrders. A
+// empties, no group is chosen, and every job file is read for its purchase-order line into the
+// purchase-order list, which then shows; meanwhile the box is disabled and the operator sees
+// kScanningForOrders. A
 // file that cannot be read, or has no line 3, stops the scan with its error: the orders found
 // before it stay listed, and the box is enabled again.
 void purchaseOrderBoxClicked(MainState& state, bool checked, Operator& op);
