@@ -11,10 +11,9 @@ PreparedFile prepareDistributionFile(const Lines& job) {
     const std::string& fieldCodes = lineAt(job, kFieldCodesLine);
     const std::string& values = lineAt(job, kValuesLine);
     PreparedFile file = prepareFile(job);
-    if (file.records.fieldCodes.empty()) {
-        file.records.fieldCodes = {splitAtCommas(fieldCodes).front()};
-        file.records.values = {splitAtCommas(values).front()};
-    }
+    if (file.records.fieldCodes.empty())
+        file.records =
+            RecordTable({splitAtCommas(fieldCodes).front()}, splitAtCommas(values).front());
     return file;
 }
 

@@ -29,7 +29,7 @@ std::string firstSummaryLine(const SummaryList& summary) {
 
 RunOutcome storePrint(DistributionView& view, SummaryList& summary, const LabelOptions& options,
                       PrintSession& session, std::size_t record) {
-    StorePrintJobs jobs(selectedFiles(view), view.table.value(kStoreField, record),
+    StorePrintJobs jobs(selectedFiles(view), std::string(view.table.value(kStoreField, record)),
                         firstSummaryLine(summary), options);
     RunOutcome outcome = session.run(jobs);
     if (outcome == RunOutcome::Completed) {

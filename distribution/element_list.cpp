@@ -11,7 +11,7 @@ constexpr const char* kAfterValue = "   ";
 std::string elementLine(const RecordTable& table, std::size_t record) {
     std::string line = kBeforeNumber + std::to_string(record) + kAfterNumber;
     for (std::size_t field = 1; field <= table.fieldCodes.size(); ++field)
-        line += table.value(field, record) + kAfterValue;
+        line.append(table.value(field, record)).append(kAfterValue);
     return line;
 }
 

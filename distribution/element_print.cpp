@@ -1,6 +1,7 @@
 #include "distribution/element_print.h"
 
 #include "distribution/distribution_label.h"
+#include "orders/record_label_job.h"
 
 namespace zorvik {
 
@@ -9,7 +10,7 @@ ElementPrintJobs::ElementPrintJobs(FileWalk files, const RecordTable& table, std
     : files_(std::move(files)),
       table_(table),
       element_(element),
-      title_(distributionJobTitle(summaryLine)),
+      title_(selectedFileTitle(summaryLine)),
       options_(std::move(options)) {}
 
 std::optional<LabelJob> ElementPrintJobs::next() {
@@ -18,8 +19,8 @@ std::optional<LabelJob> ElementPrintJobs::next() {
         return std::nullopt;
     Lines label = assembleLabel(file->body, table_, element_, kStoreLabelRules);
     applyDistributionOptions(label, file->header, options_);
-    return distributionJob(files_.currentName(), element_, title_, std::move(label),
-                           storeWorkFile(element_));
+    return recordLabelJob(files_.currentName(), element_, title_, std::move(label),
+                          storeWorkFile(element_));
 }
 
 }  // namespace zorvik

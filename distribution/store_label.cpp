@@ -42,7 +42,7 @@ class StoreFieldLines {
                 continue;
             label.push_back(withFieldValue(rest, table_.value(field, record)));
             secondValue_ = table_.fieldCodes.size() >= kSecondValueField
-                               ? table_.value(kSecondValueField, record)
+                               ? std::string(table_.value(kSecondValueField, record))
                                : std::string();
             found = true;
         }

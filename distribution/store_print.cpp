@@ -2,6 +2,7 @@
 
 #include "distribution/distribution_label.h"
 #include "distribution/store_label.h"
+#include "orders/record_label_job.h"
 
 namespace zorvik {
 
@@ -14,7 +15,7 @@ StorePrintJobs::StorePrintJobs(FileWalk files, std::string store, std::string su
                                LabelOptions options)
     : files_(std::move(files)),
       store_(std::move(store)),
-      title_(distributionJobTitle(summaryLine)),
+      title_(selectedFileTitle(summaryLine)),
       options_(std::move(options)) {}
 
 std::optional<LabelJob> StorePrintJobs::next() {
@@ -31,8 +32,8 @@ std::optional<LabelJob> StorePrintJobs::storeJob(const PreparedFile& file) const
         return std::nullopt;
     Lines label = assembleStoreLabel(file.body, file.records, store_);
     applyDistributionOptions(label, file.header, options_);
-    return distributionJob(files_.currentName(), *record, title_, std::move(label),
-                           storeWorkFile(kStoreWorkFileNumber));
+    return recordLabelJob(files_.currentName(), *record, title_, std::move(label),
+                          storeWorkFile(kStoreWorkFileNumber));
 }
 
 }  // namespace zorvik

@@ -2,6 +2,7 @@
 
 #include "distribution/distribution_label.h"
 #include "jobs/job_file.h"
+#include "orders/record_label_job.h"
 #include "orders/work_file_names.h"
 
 namespace zorvik {
@@ -20,8 +21,8 @@ std::optional<LabelJob> StylePrintJobs::next() {
     ++record_;
     Lines label = assembleLabel(file_->body, file_->records, record_, kStyleLabelRules);
     applyDistributionOptions(label, file_->header, options_);
-    LabelJob job = distributionJob(files_.currentName(), record_, title_, std::move(label),
-                                   labelWorkFile(PrintPass::SelectedFiles, record_));
+    LabelJob job = recordLabelJob(files_.currentName(), record_, title_, std::move(label),
+                                  labelWorkFile(PrintPass::SelectedFiles, record_));
     job.endsFile = record_ == file_->records.recordCount;
     return job;
 }
@@ -32,7 +33,7 @@ bool StylePrintJobs::haveRecordToPrint() {
         if (!file_)
             return false;
         record_ = 0;
-        title_ = distributionJobTitle(buildSummaryLine(file_->header, files_.currentName()));
+        title_ = selectedFileTitle(buildSummaryLine(file_->header, files_.currentName()));
     }
     return true;
 }

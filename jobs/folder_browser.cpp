@@ -41,6 +41,11 @@ void refreshControlFileList(FolderFiles& files) {
     files.expansionEnabled = !files.archives.names.empty();
 }
 
+SummaryEntry summaryEntryOf(const FolderFiles& files, const std::string& name) {
+    Lines head = readFirstLines(files.current / name, kHeaderLines);
+    return {buildSummaryLine(head, name), name};
+}
+
 void buildSummary(SummaryList& summary, const FolderFiles& files) {
     // What was built is sorted even when a file stops the loop.
     struct SortOnExit {
@@ -53,10 +58,7 @@ void buildSummary(SummaryList& summary, const FolderFiles& files) {
         if (!jobs.selected[i])
             continue;
         const std::string& name = jobs.names[i];
-        aboutFile(name, [&] {
-            Lines head = readFirstLines(files.current / name, kHeaderLines);
-            summary.append({buildSummaryLine(head, name), name});
-        });
+        summary.append(aboutFile(name, [&] { return summaryEntryOf(files, name); }));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "jobs/control_file.h"
@@ -22,6 +23,10 @@ bool pointFileList(FolderFileList& list, const std::filesystem::path& folder,
 // The control-file list follows the current folder; the archive expansion is enabled while the
 // folder holds archives.
 void refreshControlFileList(FolderFiles& files);
+
+// The summary entry of the job file `name` of the current folder, from its first three lines.
+// Throws RunTimeError for an unreadable or short file.
+SummaryEntry summaryEntryOf(const FolderFiles& files, const std::string& name);
 
 // Rebuilds the summary list from the selected job files. Throws RunTimeError for an unreadable or
 // short file; the summary lines built before it stay, sorted.

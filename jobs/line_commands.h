@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ std::string swapSensorInLine(const std::string& line);
 
 // The exact form: only lines that are exactly one sensor command are swapped.
 void swapExactSensorLines(Lines& lines);
+// The other sensor command when `line` is exactly one of the two.
+std::optional<std::string_view> otherSensorCommand(std::string_view line);
 
 // A printer-data line that is exactly "@" is sent as an empty line.
 inline constexpr std::string_view kBlankLineMarker = "@";
@@ -30,5 +33,8 @@ void applyBlankLineMarker(Lines& lines);
 
 // The number of commas in line `index` (from 0); the list-index error for a missing line.
 int CountCommas(const Lines& lines, std::size_t index);
+// The number of commas in `text`, eight bytes at a time: the values line of a data file may
+// hold millions.
+std::size_t countCommas(std::string_view text);
 
 }  // namespace zorvik

@@ -4,16 +4,25 @@
 
 namespace zorvik {
 
-void applyExactLineQuantityRule(Lines& job, PrinterLanguage language,
-                                std::string_view quantityText) {
+std::optional<QuantityCommands> exactLineQuantityCommands(const Lines& job,
+                                                          PrinterLanguage language,
+                                                          std::string_view quantityText) {
     std::optional<std::string_view> prefix = quantityPrefix(language);
     if (!prefix)
+        return std::nullopt;
+    return QuantityCommands{std::string(*prefix) + fileQuantity(job),
+                            std::string(*prefix) + std::string(quantityText)};
+}
+
+void applyExactLineQuantityRule(Lines& job, PrinterLanguage language,
+                                std::string_view quantityText) {
+    std::optional<QuantityCommands> commands =
+        exactLineQuantityCommands(job, language, quantityText);
+    if (!commands)
         return;
-    std::string oldCommand = std::string(*prefix) + fileQuantity(job);
-    std::string newCommand = std::string(*prefix) + std::string(quantityText);
     for (std::size_t i = 3; i < job.size(); ++i) {
-        if (job[i] == oldCommand)
-            job[i] = newCommand;
+        if (job[i] == commands->oldCommand)
+            job[i] = commands->newCommand;
     }
 }
 

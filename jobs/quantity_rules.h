@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,9 +9,19 @@
 
 namespace zorvik {
 
-// Exact-line rule: every printer-data line (line 4 on) that equals prefix + the file's quantity
-// (line 2, "0001" when empty) becomes prefix + `quantityText`. A language without a prefix
+// The two commands of the exact-line rule for a job file: prefix + the file's quantity (line 2,
+// "0001" when empty), and prefix + `quantityText`. None for a language without a prefix, which
 // leaves the lines alone rather than blanking printer data that happens to equal line 2.
+struct QuantityCommands {
+    std::string oldCommand;
+    std::string newCommand;
+};
+std::optional<QuantityCommands> exactLineQuantityCommands(const Lines& job,
+                                                          PrinterLanguage language,
+                                                          std::string_view quantityText);
+
+// Exact-line rule: every printer-data line (line 4 on) that equals the old command becomes the
+// new one.
 void applyExactLineQuantityRule(Lines& job, PrinterLanguage language,
                                 std::string_view quantityText);
 

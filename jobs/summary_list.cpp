@@ -27,6 +27,14 @@ void SummaryList::sort() {
     std::stable_sort(entries_.begin(), entries_.end(), lineOrder);
 }
 
+void SummaryList::removeFile(const std::string& fileName) {
+    auto found = std::find_if(entries_.begin(), entries_.end(), [&](const SummaryEntry& entry) {
+        return entry.fileName == fileName;
+    });
+    if (found != entries_.end())
+        entries_.erase(found);
+}
+
 bool SummaryList::endsLabelRun(std::size_t index) const {
     if (index + 1 >= entries_.size())
         return true;

@@ -28,6 +28,8 @@ class SummaryList {
 
     void clear() { entries_.clear(); }
     void removeFirst() { entries_.pop_front(); }
+    // Removes the first entry of that file, if the list holds one.
+    void removeFile(const std::string& fileName);
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
     const SummaryEntry& operator[](std::size_t i) const { return entries_[i]; }

@@ -1,5 +1,9 @@
 #include "jobs/text_lines.h"
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
 #include "jobs/run_time_error.h"
 #include "platform/files.h"
 
@@ -7,23 +11,87 @@ namespace zorvik {
 
 namespace {
 
-// Splits `bytes` into at most `limit` lines.
-Lines splitAtMost(std::string_view bytes, std::size_t limit) {
-    Lines lines;
+// Where the next CR or LF at or after `from` stands, the size of `bytes` when none does. Each
+// character is looked for on its own, so that a long line is passed over at memchr's pace; the
+// last place found for each is kept for the next call.
+class LineEndFinder {
+  public:
+    explicit LineEndFinder(std::string_view bytes) : bytes_(bytes) {}
+
+    std::size_t next(std::size_t from) {
+        return std::min(find('\r', nextCr_, from), find('\n', nextLf_, from));
+    }
+
+  private:
+    std::size_t find(char c, std::size_t& cached, std::size_t from) {
+        if (from >= bytes_.size())
+            return bytes_.size();
+        if (cached < from || cached == kUnknown) {
+            const void* found = std::memchr(bytes_.data() + from, c, bytes_.size() - from);
+            cached = found ? static_cast<const char*>(found) - bytes_.data() : bytes_.size();
+        }
+        return cached;
+    }
+
+    static constexpr std::size_t kUnknown = std::string_view::npos;
+    std::string_view bytes_;
+    std::size_t nextCr_ = kUnknown;
+    std::size_t nextLf_ = kUnknown;
+};
+
+// Calls `onLine(start, size)` for each of the first `limit` lines of `bytes`; returns how many.
+template <typename OnLine>
+std::size_t forEachLine(std::string_view bytes, std::size_t limit, OnLine onLine) {
+    LineEndFinder lineEnds(bytes);
+    std::size_t count = 0;
     std::size_t start = 0;
     std::size_t i = 0;
-    while (i < bytes.size() && lines.size() < limit) {
+    while (count < limit && (i = lineEnds.next(start)) < bytes.size()) {
         char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.emplace_back(bytes.substr(start, i - start));
+        onLine(start, i - start);
+        ++count;
         i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
         start = i;
     }
-    if (start < bytes.size() && lines.size() < limit)
-        lines.emplace_back(bytes.substr(start));
+    if (start < bytes.size() && count < limit) {
+        onLine(start, bytes.size() - start);
+        ++count;
+    }
+    return count;
+}
+
+// Splits `bytes` into at most `limit` lines.
+Lines splitAtMost(std::string_view bytes, std::size_t limit) {
+    Lines lines;
+    forEachLine(bytes, limit, [&](std::size_t start, std::size_t size) {
+        lines.emplace_back(bytes.substr(start, size));
+    });
+    return lines;
+}
+
+// Splits a whole file. A line that makes up at least half of the file (the values line of a
+// large data file) takes over the file's buffer instead of being copied, so that the file is
+// held once.
+Lines splitTakingBuffer(std::string bytes) {
+    struct Span {
+        std::size_t index, start, size;
+    };
+    std::optional<Span> dominant;  // at most one line can hold half of the file
+    Lines lines;
+    std::string_view view(bytes);
+    forEachLine(view, view.size() + 1, [&](std::size_t start, std::size_t size) {
+        if (size > 0 && size * 2 >= view.size()) {
+            dominant = Span{lines.size(), start, size};
+            lines.emplace_back();
+        } else {
+            lines.emplace_back(view.substr(start, size));
+        }
+    });
+    if (dominant) {
+        bytes.resize(dominant->start + dominant->size);
+        bytes.erase(0, dominant->start);
+        lines[dominant->index] = std::move(bytes);
+    }
     return lines;
 }
 
@@ -62,7 +130,7 @@ Lines readLines(const std::filesystem::path& path) {
     std::optional<std::string> bytes = platform::readWholeFile(path);
     if (!bytes)
         throw cannotOpenFile(path.string());
-    return splitLines(*bytes);
+    return splitTakingBuffer(std::move(*bytes));
 }
 
 Lines readFirstLines(const std::filesystem::path& path, std::size_t count) {

@@ -16,7 +16,7 @@ struct PreparedFile {
     Lines body;  // line 6 to the end, each line led by its two-character line code
 };
 
-// Prepares a job file's lines. Throws as readRecordTable does.
-PreparedFile prepareFile(const Lines& job);
+// Prepares a job file's lines, taking them over. Throws as readRecordTable does.
+PreparedFile prepareFile(Lines job);
 
 }  // namespace zorvik

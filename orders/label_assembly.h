@@ -25,9 +25,37 @@ struct BodyLineRules {
 using FieldLines =
     std::function<bool(std::string_view code, const std::string& rest, Lines& label)>;
 
-// `rest` followed by a field's value, or, when rest ends in a quotation mark, the value put in
-// front of that mark.
-std::string withFieldValue(const std::string& rest, const std::string& value);
+// The rules of the data-file passes: the fixed codes in both, empty lines only in the
+// purchase-order pass.
+BodyLineRules bodyLineRules(PrintPass pass);
+
+// The line code of a body line: its first two characters, the whole line when shorter.
+std::string_view lineCode(std::string_view line);
+// What follows the line code.
+std::string_view afterLineCode(std::string_view line);
+
+// What a body line yields.
+enum class BodyLineKind {
+    Rest,         // what follows its code
+    FieldValues,  // what follows its code with a field's value, once for each field of the code
+    Whole,        // the whole line, code included
+    Nothing,
+};
+
+// How a body line is read, in this order: code "00" yields the rest; a code that names a field
+// (`codeNamesAField`) takes the field values; with the fixed codes, "01" to "13" and "99" yield
+// the rest; the line "@" yields nothing; any other line yields itself, an empty one only when
+// the rules keep empty lines.
+BodyLineKind bodyLineKind(std::string_view line, bool codeNamesAField, BodyLineRules rules);
+
+// A field line around its value: `rest` followed by the value, or, when rest ends in a quotation
+// mark, the value put in front of that mark.
+struct FieldLineParts {
+    std::string_view beforeValue;
+    bool quotationMarkAfter = false;
+};
+FieldLineParts fieldLineParts(std::string_view rest);
+std::string withFieldValue(const std::string& rest, std::string_view value);
 
 // The label built line by line from the body. For each line, code = its first two characters
 // and rest = what follows them:

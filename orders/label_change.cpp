@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "jobs/cp1252.h"
+
 namespace zorvik {
 
 namespace {
@@ -15,6 +17,12 @@ std::optional<std::string> labelChangeMessage(const std::string& rememberedType,
     if (rememberedType.empty() || fileType == rememberedType)
         return std::nullopt;
     return std::string(kBeforeType) + fileType + std::string(kAfterType);
+}
+
+std::string LabelStock::changeTo(const std::string& type) {
+    std::optional<std::string> message = labelChangeMessage(loaded_, type);
+    loaded_ = type;
+    return message ? textForDisplay(*message) : std::string();
 }
 
 }  // namespace zorvik

@@ -1,24 +1,13 @@
 #include "orders/label_options.h"
 
-#include <iterator>
+#include <algorithm>
 
 #include "jobs/line_commands.h"
-#include "jobs/quantity_rules.h"
+#include "orders/label_plan.h"
 
 namespace zorvik {
 
 namespace {
-
-// The quantity rule works on a whole job file; the label stands in for its printer data,
-// behind the file's own header lines.
-void applyQuantity(Lines& label, const Lines& header, const LabelOptions& options) {
-    Lines job = header;
-    job.insert(job.end(), std::make_move_iterator(label.begin()),
-               std::make_move_iterator(label.end()));
-    applyExactLineQuantityRule(job, options.language, options.quantityText);
-    label.assign(std::make_move_iterator(job.begin() + header.size()),
-                 std::make_move_iterator(job.end()));
-}
 
 bool keepsBlankLineMarker(const LabelOptions& options, PrintPass pass) {
     return pass == PrintPass::SelectedFiles && options.language == PrinterLanguage::Monarch;
@@ -26,21 +15,45 @@ bool keepsBlankLineMarker(const LabelOptions& options, PrintPass pass) {
 
 }  // namespace
 
+LineOptions::LineOptions(const Lines& header, const LabelOptions& options, PrintPass pass)
+    : changeSensor_(options.changeSensor), blanksMarker_(!keepsBlankLineMarker(options, pass)) {
+    if (options.printOnly)
+        quantity_ = exactLineQuantityCommands(header, options.language, options.quantityText);
+    if (quantity_)
+        longestChanged_ = quantity_->oldCommand.size();
+    if (changeSensor_)
+        longestChanged_ = std::max(longestChanged_, kEdgeSensor.size());
+    if (blanksMarker_)
+        longestChanged_ = std::max(longestChanged_, kBlankLineMarker.size());
+}
+
+std::string_view LineOptions::finishShortLine(std::string_view line) const {
+    if (quantity_ && line == quantity_->oldCommand)
+        line = quantity_->newCommand;
+    if (changeSensor_) {
+        if (std::optional<std::string_view> other = otherSensorCommand(line))
+            line = *other;
+    }
+    if (blanksMarker_ && line == kBlankLineMarker)
+        line = std::string_view();
+    return line;
+}
+
 void applyLabelOptions(Lines& label, const Lines& header, const LabelOptions& options,
                        PrintPass pass) {
-    if (options.printOnly)
-        applyQuantity(label, header, options);
-    if (options.changeSensor)
-        swapExactSensorLines(label);
-    if (!keepsBlankLineMarker(options, pass))
-        applyBlankLineMarker(label);
+    LineOptions lineOptions(header, options, pass);
+    for (std::string& line : label) {
+        std::string_view finished = lineOptions.finish(line);
+        if (finished.data() != line.data())
+            line = finished;
+    }
 }
 
 Lines buildLabel(const PreparedFile& file, std::size_t record, const LabelOptions& options,
                  PrintPass pass) {
-    Lines label = assembleLabel(file.body, file.records, record, pass);
-    applyLabelOptions(label, file.header, options, pass);
-    return label;
+    std::string label;
+    LabelPlan(file, options, pass).write(record, label);
+    return splitLines(label);
 }
 
 }  // namespace zorvik

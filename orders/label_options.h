@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "jobs/printer_language.h"
+#include "jobs/quantity_rules.h"
 #include "jobs/text_lines.h"
 #include "orders/data_file.h"
 #include "orders/label_assembly.h"
@@ -16,6 +19,28 @@ struct LabelOptions {
     std::string quantityText;   // the operator's quantity, as typed
     bool changeSensor = false;  // "Cambia Sensor"
     PrinterLanguage language = PrinterLanguage::Other;
+};
+
+// The options as they change one line of an assembled label, in this order: with "Imprime solo"
+// a line that is exactly the file's quantity command becomes the new one (exactLineQuantity-
+// Commands, the old quantity taken from `header`, the file's lines 1 to 3); with "Cambia Sensor"
+// a line that is exactly a sensor command becomes the other; then "@" becomes an empty line,
+// except in the selected-files pass for a MONARCH printer.
+class LineOptions {
+  public:
+    LineOptions(const Lines& header, const LabelOptions& options, PrintPass pass);
+    // What `line` becomes: the very view `line` when the options leave it alone.
+    std::string_view finish(std::string_view line) const {
+        return line.size() > longestChanged_ ? line : finishShortLine(line);
+    }
+
+  private:
+    std::string_view finishShortLine(std::string_view line) const;
+
+    std::optional<QuantityCommands> quantity_;
+    bool changeSensor_;
+    bool blanksMarker_;
+    std::size_t longestChanged_ = 0;  // no longer line can be changed
 };
 
 // Applies the options to an assembled label, in this order: with "Imprime solo" the exact-line

@@ -1,6 +1,8 @@
 #include "orders/record_table.h"
 
+#include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "jobs/job_file.h"
 #include "jobs/line_commands.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr std::size_t kFieldCodesLine = 3;
 constexpr std::size_t kValuesLine = 4;
 constexpr int kQuotientDigits = 15;
+constexpr char kComma = ',';
 
 // The quotient as the run time writes a fraction: up to 15 significant digits, "." as the
 // decimal point whatever the locale.
@@ -31,12 +34,22 @@ void requireValuesLine(const Lines& job) {
         lineAt(job, kValuesLine);
 }
 
+std::string joinWithCommas(const std::vector<std::string>& values) {
+    std::string line;
+    for (const std::string& value : values) {
+        if (&value != &values.front())
+            line += kComma;
+        line += value;
+    }
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> splitAtCommas(const std::string& line) {
     std::vector<std::string> items(1);
     for (char c : line) {
-        if (c == ',') {
+        if (c == kComma) {
             items.emplace_back();
         } else {
             items.back() += c;
@@ -45,20 +58,80 @@ std::vector<std::string> splitAtCommas(const std::string& line) {
     return items;
 }
 
-const std::string& RecordTable::value(std::size_t field, std::size_t record) const {
-    return values.at((record - 1) * fieldCodes.size() + (field - 1));
+RecordTable::RecordTable(std::vector<std::string> codes, std::string valuesLine)
+    : fieldCodes(std::move(codes)), valuesLine_(std::move(valuesLine)) {
+    std::size_t fieldCount = fieldCodes.size();
+    std::size_t valueCount = countCommas(valuesLine_) + 1;
+    if (fieldCount == 0 || valueCount % fieldCount != 0)
+        throw notAValidInteger(quotientText(valueCount, fieldCount));
+    recordCount = valueCount / fieldCount;
+    recordStarts_.reserve(recordCount);
+    recordStarts_.push_back(0);
+}
+
+RecordTable::RecordTable(std::vector<std::string> codes, const std::vector<std::string>& values,
+                         std::size_t count)
+    : RecordTable(std::move(codes), joinWithCommas(values)) {
+    recordCount = std::min(recordCount, count);
+}
+
+std::size_t RecordTable::valueEnd(std::size_t start) const {
+    return std::find(valuesLine_.begin() + static_cast<long>(start), valuesLine_.end(), kComma) -
+           valuesLine_.begin();
+}
+
+std::size_t RecordTable::recordStart(std::size_t record) const {
+    if (record < 1 || record > recordCount || fieldCodes.empty())
+        throw std::out_of_range("no such record");
+    while (recordStarts_.size() < record) {
+        std::size_t start = recordStarts_.back();
+        for (std::size_t field = 0; field < fieldCodes.size(); ++field)
+            start = valueEnd(start) + 1;
+        recordStarts_.push_back(start);
+    }
+    return recordStarts_[record - 1];
+}
+
+std::string_view RecordTable::value(std::size_t field, std::size_t record) const {
+    if (field < 1 || field > fieldCodes.size())
+        throw std::out_of_range("no such field");
+    std::size_t start = recordStart(record);
+    for (std::size_t skipped = 1; skipped < field; ++skipped)
+        start = valueEnd(start) + 1;
+    return std::string_view(valuesLine_).substr(start, valueEnd(start) - start);
+}
+
+std::vector<std::string_view> RecordTable::recordValues(std::size_t record) const {
+    std::vector<std::string_view> values;
+    recordValues(record, values);
+    return values;
+}
+
+void RecordTable::recordValues(std::size_t record, std::vector<std::string_view>& values) const {
+    values.clear();
+    if (fieldCodes.empty())
+        return;
+    std::size_t start = recordStart(record);
+    for (std::size_t field = 0; field < fieldCodes.size(); ++field) {
+        std::size_t end = valueEnd(start);
+        values.push_back(std::string_view(valuesLine_).substr(start, end - start));
+        start = end + 1;
+    }
+    // Records are mostly read in order: the next one starts where this one ends.
+    if (record == recordStarts_.size() && record < recordCount)
+        recordStarts_.push_back(start);
 }
 
 RecordTable readRecordTable(const Lines& job) {
+    Lines fields(job.begin(), job.begin() + std::min<std::size_t>(job.size(), kValuesLine + 1));
+    return takeRecordTable(fields);
+}
+
+RecordTable takeRecordTable(Lines& job) {
     requireValuesLine(job);
     if (!isDataFile(job))
         return {};
-    std::size_t fieldCount = static_cast<std::size_t>(CountCommas(job, kFieldCodesLine)) + 1;
-    std::size_t valueCount = static_cast<std::size_t>(CountCommas(job, kValuesLine)) + 1;
-    if (valueCount % fieldCount != 0)
-        throw notAValidInteger(quotientText(valueCount, fieldCount));
-    return {splitAtCommas(job[kFieldCodesLine]), splitAtCommas(job[kValuesLine]),
-            valueCount / fieldCount};
+    return {splitAtCommas(job[kFieldCodesLine]), std::move(job[kValuesLine])};
 }
 
 }  // namespace zorvik

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jobs/text_lines.h"
@@ -12,21 +13,53 @@ namespace zorvik {
 // nothing is quoted. An empty line is one empty item.
 std::vector<std::string> splitAtCommas(const std::string& line);
 
-// The field codes and the record values of one job file.
-struct RecordTable {
-    std::vector<std::string> fieldCodes;  // in field order
-    std::vector<std::string> values;      // record after record, fieldCodes.size() per record
-    std::size_t recordCount = 1;
+// The field codes and the record values of one job file. The values stay in the one line that
+// holds them, with the place where each record starts, so that a file of many records costs
+// little more than its size.
+class RecordTable {
+  public:
+    // No field codes and one record: a job file without data.
+    RecordTable() = default;
+    // The records of a values line: `fieldCodes.size()` values each, in field order. Values
+    // that do not fill whole records throw the conversion error naming the quotient of values
+    // by fields, as a decimal number ("'1.5' is not a valid integer value" for 3 values of 2
+    // fields).
+    RecordTable(std::vector<std::string> fieldCodes, std::string valuesLine);
+    // The first `recordCount` records of values already split, none of which holds a comma.
+    RecordTable(std::vector<std::string> fieldCodes, const std::vector<std::string>& values,
+                std::size_t recordCount);
 
-    // The value of field `field` in record `record`, both counted from 1.
-    const std::string& value(std::size_t field, std::size_t record) const;
+    std::vector<std::string> fieldCodes;  // in field order; set by the constructors
+    std::size_t recordCount = 1;          // set by the constructors
+
+    // The value of field `field` in record `record`, both counted from 1; std::out_of_range for a
+    // field or record that the table does not have.
+    std::string_view value(std::size_t field, std::size_t record) const;
+    // The values of record `record` (from 1), one per field code in field order.
+    std::vector<std::string_view> recordValues(std::size_t record) const;
+    // The same into `values`, whose room is kept from one record to the next.
+    void recordValues(std::size_t record, std::vector<std::string_view>& values) const;
+
+  private:
+    // Where the first value of `record` starts in the values line; std::out_of_range when the
+    // table has no such record.
+    std::size_t recordStart(std::size_t record) const;
+    // Where the value that starts at `start` ends: at the next comma, or the end of the line.
+    std::size_t valueEnd(std::size_t start) const;
+
+    std::string valuesLine_;
+    // Where the records' first values start, as far as the records have been read: found as
+    // they are needed, so that making the table reads the line only to count its values.
+    mutable std::vector<std::size_t> recordStarts_;
 };
 
 // The table of a job file: for a data file the field codes of line 4 and the values of line 5,
-// any number of them; any other job file has one record and no field codes. Values that do not
-// fill whole records throw the conversion error naming the quotient of values by fields, as a
-// decimal number ("'1.5' is not a valid integer value" for 3 values of 2 fields). A file with
-// fewer than 4 lines, or with field codes and no line 5, throws the list-index error.
+// any number of them; any other job file has one record and no field codes. Throws as the
+// constructor does; a file with fewer than 4 lines, or with field codes and no line 5, throws
+// the list-index error.
 RecordTable readRecordTable(const Lines& job);
+
+// The same, taking line 5 over from `job` instead of copying it.
+RecordTable takeRecordTable(Lines& job);
 
 }  // namespace zorvik

@@ -12,7 +12,9 @@ constexpr std::size_t kSerialPortRecord = 1;
 std::string labelWorkFile(PrintPass pass, std::size_t record) {
     std::string_view prefix = pass == PrintPass::PurchaseOrder ? kPurchaseOrderWorkFilePrefix
                                                                : kSelectedFilesWorkFilePrefix;
-    return std::string(prefix) + std::to_string(record) + std::string(kWorkFileExtension);
+    std::string name;
+    name.reserve(prefix.size() + 20 + kWorkFileExtension.size());
+    return name.append(prefix).append(std::to_string(record)).append(kWorkFileExtension);
 }
 
 bool goesToSerialPort(PrintPass pass, PrinterLanguage language, std::size_t record) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -46,6 +47,13 @@ FileReader::~FileReader() {
         ::close(fd_);
 }
 
+std::size_t FileReader::sizeHint() const {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || status.st_size < 0)
+        return 0;
+    return static_cast<std::size_t>(status.st_size);
+}
+
 long FileReader::readChunk(std::string& bytes, std::size_t chunkSize) {
     std::size_t oldSize = bytes.size();
     bytes.resize(oldSize + chunkSize);
@@ -61,15 +69,22 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     FileReader reader(path);
     if (!reader.isOpen())
         return std::nullopt;
+    // Room for the whole file and the read that finds its end, so a large file is never copied
+    // into a grown buffer.
     std::string bytes;
     std::size_t chunk = 64 * 1024;
+    std::size_t expected = reader.sizeHint();
+    bytes.reserve(expected + 2 * chunk);
+    chunk = std::max(chunk, expected + 1);
     for (;;) {
         long count = reader.readChunk(bytes, chunk);
         if (count < 0)
             return std::nullopt;
         if (count == 0)
             return bytes;
-        if (chunk < 16 * 1024 * 1024)
+        if (static_cast<std::size_t>(count) < chunk)
+            chunk = 64 * 1024;
+        else if (chunk < 16 * 1024 * 1024)
             chunk *= 2;
     }
 }

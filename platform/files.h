@@ -44,6 +44,8 @@ class FileReader {
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
     bool isOpen() const { return fd_ >= 0; }
+    // The file's size as the file system reports it; 0 when it cannot tell.
+    std::size_t sizeHint() const;
     long readChunk(std::string& bytes, std::size_t chunkSize);
 
   private:

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jobs/text_lines.h"
@@ -12,21 +15,38 @@ namespace zorvik {
 // A work file that a job leaves on drive C for the operator to inspect.
 struct WorkFile {
     std::string windowsPath;  // "C:\LIST.txt"
-    Lines lines;
+    std::string text;         // its lines, each followed by CR LF
+    // The file holds its job's whole text instead, of which only a part is sent.
+    bool holdsJobText = false;
 };
+
+// The work file that holds `lines`.
+WorkFile workFileOf(std::string windowsPath, const Lines& lines);
+
+// The document title of a job file's jobs: "Archivo Seleccionado " + a summary line.
+std::string selectedFileTitle(const std::string& summaryLine);
 
 // One label job, as a print run produces it and the print session sends it.
 struct LabelJob {
     std::string fileName;               // the job file it comes from, by its real name
     std::optional<std::size_t> record;  // the record of a data file, from 1
     std::string title;                  // the spooler's document title (8-bit job text)
-    std::string text;                   // the bytes to send; the session adds the form feed
+    std::string text;                   // the job's bytes; the session adds the form feed
+    std::size_t sentFrom = 0;           // what goes to the printer of `text` starts here
     std::vector<WorkFile> workFiles;    // written, in order, before the job is sent
-    std::string labelChangeBefore;      // asked for before the job is sent, when not empty
+    std::string labelChangeBefore;      // asked for once the work files are written, before sending
     std::string labelChangeAfter;       // asked for once the job has been sent, when not empty
     bool unselectsFile = false;         // the file leaves the job-file selection once sent
-    bool dropsSummaryLine = false;      // the first summary line goes once the job is sent
+    bool dropsSummaryLine = false;      // the file's summary line goes once the job is sent
     bool endsFile = true;               // the last job of its file
+    // The session holds the job back until then, keeping the operator's window alive.
+    std::chrono::steady_clock::time_point notBefore{};
+    // For a job that reaches the printer some other way than the spooler: called once the work
+    // files are written, in place of sending `text`.
+    std::function<void()> sendInstead;
+
+    // The bytes that go to the printer.
+    std::string_view sentText() const { return std::string_view(text).substr(sentFrom); }
 };
 
 // A print run, as the session sees it: the jobs to send, one at a time.

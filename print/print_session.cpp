@@ -33,6 +33,7 @@ PrintSession::PrintSession(TRAWPrinter& channel, Operator& op, RunMarks marks)
 
 RunOutcome PrintSession::run(LabelJobSource& source) {
     std::size_t filesAtStart = source.filesLeft();
+    std::size_t sentBefore = filesSent_;
     // However the run ends, errors included, the operator learns what went and what is left.
     struct ReportOnExit {
         PrintSession& session;
@@ -47,10 +48,14 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
         std::optional<LabelJob> job = source.next();
         if (!job)
             break;
+        if (!waitUntil(job->notBefore)) {
+            reportStop(source.filesLeft());
+            return RunOutcome::Stopped;
+        }
+        for (const WorkFile& workFile : job->workFiles)
+            writeWorkFile(workFile.windowsPath, workFile.holdsJobText ? job->text : workFile.text);
         if (!job->labelChangeBefore.empty())
             op_.waitForLabelChange(job->labelChangeBefore);
-        for (const WorkFile& workFile : job->workFiles)
-            writeWorkFile(workFile.windowsPath, workFile.lines);
         SendResult result = send(*job);
         if (result == SendResult::Refused)
             return RunOutcome::PrinterRefused;
@@ -60,8 +65,7 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
             reportStop(source.filesLeft());
             return RunOutcome::Stopped;
         }
-        platform::pauseMilliseconds(kPauseAfterJobMs);
-        markSent(*job, filesAtStart);
+        markSent(*job, filesAtStart, sentBefore);
         if (!job->labelChangeAfter.empty())
             op_.waitForLabelChange(job->labelChangeAfter);
     }
@@ -71,19 +75,16 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
 }
 
 PrintSession::SendResult PrintSession::send(const LabelJob& job) {
+    if (job.sendInstead) {
+        job.sendInstead();
+        return SendResult::Sent;
+    }
     channel_.SetDocumentTitle(job.title);
-    bool sent = openWaitingForRoom() && channel_.WriteText(job.text) && channel_.FormFeed() &&
+    bool sent = openWaitingForRoom() && channel_.WriteText(job.sentText()) && channel_.FormFeed() &&
                 channel_.Close();
     if (sent) {
-        TakenJob taken;
-        taken.fileName = job.fileName;
-        taken.record = job.record;
-        taken.jobId = channel_.lastJobId();
-        taken.title = textForDisplay(job.title);
-        taken.printer = channel_.PrinterName();
-        taken.folder = marks_.folder;
-        recordTakenJob(taken);
-        op_.jobTaken(taken);
+        reportTaken(job);
+        platform::pauseMilliseconds(kPauseAfterJobMs);
         return SendResult::Sent;
     }
     platform::SpoolerRefusal refusal = channel_.lastRefusal();
@@ -92,6 +93,19 @@ PrintSession::SendResult PrintSession::send(const LabelJob& job) {
         return SendResult::Stopped;
     reportRefusal(job, refusal.reason.empty() ? "el trabajo no fue aceptado" : refusal.reason);
     return refusal.serverUnreachable ? SendResult::ServerUnreachable : SendResult::Refused;
+}
+
+// The job went to the spooler: the print history keeps it and the operator hears of it.
+void PrintSession::reportTaken(const LabelJob& job) {
+    TakenJob taken;
+    taken.fileName = job.fileName;
+    taken.record = job.record;
+    taken.jobId = channel_.lastJobId();
+    taken.title = textForDisplay(job.title);
+    taken.printer = channel_.PrinterName();
+    taken.folder = marks_.folder;
+    recordTakenJob(taken);
+    op_.jobTaken(taken);
 }
 
 // Opens the channel, waiting with growing pauses while the queue is full.
@@ -118,6 +132,13 @@ bool PrintSession::openWaitingForRoom() {
     return opened;
 }
 
+bool PrintSession::waitUntil(std::chrono::steady_clock::time_point time) {
+    using namespace std::chrono;
+    auto left = duration_cast<milliseconds>(time - steady_clock::now());
+    // Rounded up, so that the job never goes out before its time.
+    return left.count() < 0 || pause(static_cast<int>(left.count()) + 1);
+}
+
 bool PrintSession::pause(int milliseconds) {
     for (int left = milliseconds; left > 0; left -= kPauseSliceMs) {
         op_.stateChanged();
@@ -128,17 +149,18 @@ bool PrintSession::pause(int milliseconds) {
     return !op_.stopRequested();
 }
 
-void PrintSession::markSent(const LabelJob& job, std::size_t filesAtStart) {
+void PrintSession::markSent(const LabelJob& job, std::size_t filesAtStart, std::size_t sentBefore) {
     ++jobsSent_;
     if (job.unselectsFile && marks_.jobFiles != nullptr)
         marks_.jobFiles->unselect(job.fileName);
-    if (job.dropsSummaryLine && marks_.summary != nullptr && !marks_.summary->empty())
-        marks_.summary->removeFirst();
+    if (job.dropsSummaryLine && marks_.summary != nullptr)
+        marks_.summary->removeFile(job.fileName);
     if (job.endsFile) {
         ++filesSent_;
+        std::size_t sentNow = filesSent_ - sentBefore;
         if (marks_.progress != nullptr && filesAtStart > 0) {
             *marks_.progress =
-                static_cast<int>(std::min(filesSent_, filesAtStart) * 100 / filesAtStart);
+                static_cast<int>(std::min(sentNow, filesAtStart) * 100 / filesAtStart);
         }
     }
     op_.stateChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -30,10 +31,12 @@ struct RunMarks {
 };
 
 // Sends the jobs of one print run through one raw channel. For every job it writes the work
-// files, waits while the spooler's queue is full, sends the job, pauses 5 ms, marks it off
-// (unselects its file, drops its summary line, moves the progress bar) and asks for a change of
-// label stock where the job says so. It stops at a refusal, telling the operator which file (and
-// record), printer and reason; and, when the operator asks, after the job being sent.
+// files, asks for a change of label stock where the job says so, waits while the spooler's queue
+// is full, sends the job, pauses 5 ms and marks it off (unselects its file, drops its summary
+// line, moves the progress bar). It stops at a refusal, telling the operator which file (and
+// record), printer and reason; and, when the operator asks, after the job being sent. A run may
+// go on from one source to the next through the same session: the progress bar counts the files
+// of each source, the stop message those of the whole run.
 class PrintSession {
   public:
     PrintSession(TRAWPrinter& channel, Operator& op, RunMarks marks = {});
@@ -49,9 +52,12 @@ class PrintSession {
     enum class SendResult { Sent, Refused, ServerUnreachable, Stopped };
     SendResult send(const LabelJob& job);
     bool openWaitingForRoom();
+    // Waits until `time`; false when the operator asked to stop meanwhile.
+    bool waitUntil(std::chrono::steady_clock::time_point time);
     // Pauses, keeping the operator's window alive; false when the operator asked to stop.
     bool pause(int milliseconds);
-    void markSent(const LabelJob& job, std::size_t filesAtStart);
+    void markSent(const LabelJob& job, std::size_t filesAtStart, std::size_t sentBefore);
+    void reportTaken(const LabelJob& job);
     void reportRefusal(const LabelJob& job, const std::string& reason);
     void reportStop(std::size_t filesLeft);
 

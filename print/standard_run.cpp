@@ -13,7 +13,6 @@ namespace zorvik {
 namespace {
 
 constexpr const char* kLabelChange = "Se Detecta Cambio de Etiqueta a ";
-constexpr const char* kTitlePrefix = "Archivo Seleccionado ";
 
 // The question to ask once the first file has been sent: the next one takes other labels.
 std::string labelChangeAfterFirst(const SummaryList& summary) {
@@ -22,7 +21,52 @@ std::string labelChangeAfterFirst(const SummaryList& summary) {
     return kLabelChange + textForDisplay(labelTypeOf(summary[1]));
 }
 
+Lines printAllLines(const Lines& job, const PrintOptions& options, LabelJob& label) {
+    Lines output = buildOutputLines(job, options.changeSensor);
+    applyBlankLineMarker(output);
+    label.workFiles = {workFileOf(std::string(kListFile), {}),
+                       workFileOf(std::string(kList2File), output),
+                       workFileOf(std::string(kList3File), sendList(output))};
+    return output;
+}
+
+Lines printOnlyLines(Lines job, const Lines& control, const std::string& controlName,
+                     const ControlFileView& view, const PrintOptions& options, LabelJob& label) {
+    PrinterLanguage language = printerLanguageFromName(view.header.printerLanguage);
+    bool needsControlPrefix = !quantityPrefix(language) || language == PrinterLanguage::Sato;
+    std::string controlPrefix;
+    if (needsControlPrefix)
+        controlPrefix = aboutFile(controlName, [&] { return lineAt(control, 9); });
+    applyContainedTextQuantityRule(job, language, options.quantityText, controlPrefix);
+    Lines output = buildOutputLines(job, options.changeSensor);
+    applyBlankLineMarker(output);
+    label.workFiles = {workFileOf(std::string(kListFile), output)};
+    return output;
+}
+
 }  // namespace
+
+std::optional<LabelJob> standardRunJob(const SummaryEntry& entry, const Lines& job,
+                                       const FolderFiles& folder, const ControlFileView& control,
+                                       const PrintOptions& options) {
+    Lines controlLines;
+    std::string controlName;
+    if (!options.printAll) {
+        std::filesystem::path controlPath = controlFilePath(folder);
+        controlName = controlPath.filename().string();
+        controlLines = aboutFile(controlName, [&] { return readLines(controlPath); });
+    }
+    if (isDataFile(job))
+        return std::nullopt;
+    LabelJob label;
+    label.fileName = entry.fileName;
+    label.title = selectedFileTitle(entry.line);
+    Lines output = options.printAll
+                       ? printAllLines(job, options, label)
+                       : printOnlyLines(job, controlLines, controlName, control, options, label);
+    label.text = joinWithCrLf(sendList(output));
+    return label;
+}
 
 StandardRunJobs::StandardRunJobs(const FolderFiles& folder, const SummaryList& summary,
                                  const ControlFileView& control, const PrintOptions& options)
@@ -32,54 +76,23 @@ std::optional<LabelJob> StandardRunJobs::next() {
     if (summary_.empty() || metDataFile_)
         return std::nullopt;
     const SummaryEntry& entry = summary_.front();
-    LabelJob label;
-    label.fileName = entry.fileName;
-    label.title = kTitlePrefix + entry.line;
-    label.labelChangeAfter = labelChangeAfterFirst(summary_);
-    label.unselectsFile = true;
-    label.dropsSummaryLine = true;
-    std::optional<Lines> output = aboutFile(entry.fileName, [&] {
+    std::optional<LabelJob> label = aboutFile(entry.fileName, [&] {
         Lines job = readLines(folder_.current / entry.fileName);
-        return options_.printAll ? printAllLines(job, label)
-                                 : printOnlyLines(std::move(job), label);
+        return standardRunJob(entry, job, folder_, control_, options_);
     });
-    if (!output) {
+    if (!label) {
         metDataFile_ = true;
         return std::nullopt;
     }
-    label.text = joinWithCrLf(sendList(*output));
+    label->labelChangeAfter = labelChangeAfterFirst(summary_);
+    label->unselectsFile = true;
+    label->dropsSummaryLine = true;
+    sentAny_ = true;
     return label;
 }
 
-std::optional<Lines> StandardRunJobs::printAllLines(const Lines& job, LabelJob& label) const {
-    if (isDataFile(job))
-        return std::nullopt;
-    Lines output = buildOutputLines(job, options_.changeSensor);
-    applyBlankLineMarker(output);
-    label.workFiles = {{std::string(kListFile), {}},
-                       {std::string(kList2File), output},
-                       {std::string(kList3File), sendList(output)}};
-    return output;
-}
-
-std::optional<Lines> StandardRunJobs::printOnlyLines(Lines job, LabelJob& label) const {
-    std::filesystem::path controlPath = controlFilePath(folder_);
-    Lines control =
-        aboutFile(controlPath.filename().string(), [&] { return readLines(controlPath); });
-    if (isDataFile(job))
-        return std::nullopt;
-    PrinterLanguage language = printerLanguageFromName(control_.header.printerLanguage);
-    bool needsControlPrefix = !quantityPrefix(language) || language == PrinterLanguage::Sato;
-    std::string controlPrefix;
-    if (needsControlPrefix) {
-        controlPrefix =
-            aboutFile(controlPath.filename().string(), [&] { return lineAt(control, 9); });
-    }
-    applyContainedTextQuantityRule(job, language, options_.quantityText, controlPrefix);
-    Lines output = buildOutputLines(job, options_.changeSensor);
-    applyBlankLineMarker(output);
-    label.workFiles = {{std::string(kListFile), output}};
-    return output;
+std::string StandardRunJobs::labelTypeLoaded() const {
+    return sentAny_ && !summary_.empty() ? labelTypeOf(summary_.front()) : std::string();
 }
 
 }  // namespace zorvik

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "jobs/control_file.h"
 #include "jobs/folder_files.h"
 #include "jobs/summary_list.h"
@@ -7,6 +10,15 @@
 #include "print/print_options.h"
 
 namespace zorvik {
+
+// The job that the standard run makes of one job file, read as `job`: titled with its summary
+// line, the lines from line 4 on after the print options, and the work files "C:\LIST.txt",
+// "C:\LIST2.txt", "C:\LIST3.txt" as the options ask; nothing marked off. nullopt for a data
+// file. With "Imprime solo" the folder's control file is read first: a control file that cannot
+// be read throws, data file or not.
+std::optional<LabelJob> standardRunJob(const SummaryEntry& entry, const Lines& job,
+                                       const FolderFiles& folder, const ControlFileView& control,
+                                       const PrintOptions& options);
 
 // The standard run: the selected job files in the order of the summary list, one job each,
 // after the print options. It ends before the first data file, which stays first in the summary.
@@ -20,17 +32,18 @@ class StandardRunJobs : public LabelJobSource {
 
     // The run ended at a data file: the first summary line names it.
     bool metDataFile() const { return metDataFile_; }
+    // The label stock in the printer when the run ended at a data file: the data file's type
+    // once a file went out before it (the run asked for that stock where it differed); empty
+    // when nothing went out.
+    std::string labelTypeLoaded() const;
 
   private:
-    // The job lines as they go to the printer, after the options; nullopt for a data file.
-    std::optional<Lines> printAllLines(const Lines& job, LabelJob& label) const;
-    std::optional<Lines> printOnlyLines(Lines job, LabelJob& label) const;
-
     const FolderFiles& folder_;
     const SummaryList& summary_;
     const ControlFileView& control_;
     const PrintOptions& options_;
     bool metDataFile_ = false;
+    bool sentAny_ = false;
 };
 
 }  // namespace zorvik

@@ -4,17 +4,19 @@
 
 #include "jobs/run_time_error.h"
 #include "platform/drive_c.h"
+#include "platform/files.h"
 
 namespace zorvik {
 
-void writeWorkFile(std::string_view windowsPath, const Lines& lines) {
+void writeWorkFile(std::string_view windowsPath, std::string_view text) {
     std::filesystem::path path;
     try {
         path = platform::mapDriveCPath(windowsPath);
     } catch (const std::invalid_argument&) {
         throw cannotCreateFile(std::string(windowsPath));
     }
-    writeLines(path, lines);
+    if (!platform::replaceFile(path, text))
+        throw cannotCreateFile(path.string());
 }
 
 }  // namespace zorvik

@@ -11,7 +11,7 @@ inline constexpr std::string_view kListFile = "C:\\LIST.txt";
 inline constexpr std::string_view kList2File = "C:\\LIST2.txt";
 inline constexpr std::string_view kList3File = "C:\\LIST3.txt";
 
-// Replaces a drive-C work file; throws "Cannot create file" when it cannot be written.
-void writeWorkFile(std::string_view windowsPath, const Lines& lines);
+// Replaces a drive-C work file by `text`; throws "Cannot create file" when it cannot be written.
+void writeWorkFile(std::string_view windowsPath, std::string_view text);
 
 }  // namespace zorvik

@@ -11,11 +11,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The purchase orders of the folder left behind, and the group chosen among them, mean nothing
+// in the next one: a print there must not take a range of files of another folder.
 void returnToStandardMode(MainState& state) {
     state.mode = BrowsingMode::Standard;
     state.orders.enabled = true;
+    state.orders.entries.clear();
+    choosePurchaseOrder(state.orders, std::nullopt);
     closeDistributionView(state.distribution);
 }
+
+}  // namespace
 
 void enterDistributionView(MainState& state) {
     state.mode = BrowsingMode::Distribution;
@@ -24,8 +30,6 @@ void enterDistributionView(MainState& state) {
     state.summary.clear();
     state.control.widgetsVisible = true;
 }
-
-}  // namespace
 
 bool openFolder(MainState& state, const fs::path& folder) {
     if (!enterFolder(state.folder, folder))

@@ -17,6 +17,10 @@ bool openFolder(MainState& state, const std::filesystem::path& folder);
 // RunTimeError for an unreadable or short file; the summary lines built before it stay, sorted.
 void refreshSummary(MainState& state);
 
+// The distribution view, as a folder of the distribution customer opens it: the purchase-order
+// box disabled, the summary list empty, the control-file widgets shown.
+void enterDistributionView(MainState& state);
+
 // A click in the folder list while the job-file list is empty leaves the purchase-order view.
 void resetPurchaseOrderView(MainState& state);
 

@@ -2,6 +2,9 @@
 
 #include "distribution/distribution_print.h"
 #include "jobs/cp1252.h"
+#include "orders/purchase_order_pass.h"
+#include "orders/purchase_order_range.h"
+#include "orders/selected_files_pass.h"
 #include "platform/run_lock.h"
 #include "print/control_file_print.h"
 #include "print/job_queue.h"
@@ -11,22 +14,16 @@ namespace zorvik {
 
 namespace {
 
-std::string dataFileMessage(const std::string& fileName) {
-    return "El archivo " + textForDisplay(fileName) +
-           " contiene datos por registro y esta versión aún no los imprime. "
-           "Quedan seleccionados ese archivo y los siguientes.";
-}
-
-RunOutcome refuseInThisView(Operator& op) {
-    op.showMessage("Esta vista aún no imprime: vuelva a la lista de archivos para imprimir.",
-                   MessageKind::Information);
-    return RunOutcome::Refused;
-}
-
 LabelOptions labelOptionsOf(const MainState& state) {
     const PrintOptions& options = state.options;
     return {options.printOnly, options.quantityText, options.changeSensor,
             printerLanguageFromName(state.control.header.printerLanguage)};
+}
+
+PrintSession jobFileSession(MainState& state, RawChannels& channels, Operator& op) {
+    return PrintSession(channels.RAWPrinter1, op,
+                        {&state.folder.jobFiles, &state.summary, &state.printProgress,
+                         state.folder.current.string()});
 }
 
 RunOutcome distributionRun(MainState& state, RawChannels& channels, Operator& op) {
@@ -35,22 +32,44 @@ RunOutcome distributionRun(MainState& state, RawChannels& channels, Operator& op
     return printDistribution(state.distribution, state.summary, labelOptionsOf(state), session, op);
 }
 
-RunOutcome standardRun(MainState& state, RawChannels& channels, Operator& op) {
+// The files still selected, data files or not, once a run has handed over at a data file.
+RunOutcome selectedFilesPass(MainState& state, PrintSession& session, std::string labelTypeLoaded,
+                             const BatchFileStarter& startBatchFile) {
+    SelectedFilesPassJobs jobs(state.folder, state.control, state.options, labelOptionsOf(state),
+                               std::move(labelTypeLoaded), SerialPortHandOff(startBatchFile));
+    return session.run(jobs);
+}
+
+RunOutcome purchaseOrderRun(MainState& state, RawChannels& channels, Operator& op,
+                            const BatchFileStarter& startBatchFile) {
+    JobFileRange range = chosenRange(state.orders);
+    PrintSession session = jobFileSession(state, channels, op);
+    PurchaseOrderRangeJobs group(state.folder, state.summary, state.control, state.options, range);
+    RunOutcome outcome = session.run(group);
+    if (outcome != RunOutcome::Completed || !group.metDataFile())
+        return outcome;
+    PurchaseOrderPassJobs dataFiles(state.folder.current, state.summary, group.filesLeft(),
+                                    labelOptionsOf(state), group.labelTypeLoaded());
+    outcome = session.run(dataFiles);
+    if (outcome != RunOutcome::Completed)
+        return outcome;
+    return selectedFilesPass(state, session, dataFiles.labelTypeLoaded(), startBatchFile);
+}
+
+RunOutcome standardRun(MainState& state, RawChannels& channels, Operator& op,
+                       const BatchFileStarter& startBatchFile) {
     StandardRunJobs jobs(state.folder, state.summary, state.control, state.options);
-    PrintSession session(channels.RAWPrinter1, op,
-                         {&state.folder.jobFiles, &state.summary, &state.printProgress,
-                          state.folder.current.string()});
+    PrintSession session = jobFileSession(state, channels, op);
     RunOutcome outcome = session.run(jobs);
-    if (outcome == RunOutcome::Completed && jobs.metDataFile()) {
-        op.showMessage(dataFileMessage(state.summary.front().fileName), MessageKind::Information);
-        return RunOutcome::StoppedAtData;
-    }
-    return outcome;
+    if (outcome != RunOutcome::Completed || !jobs.metDataFile())
+        return outcome;
+    return selectedFilesPass(state, session, jobs.labelTypeLoaded(), startBatchFile);
 }
 
 }  // namespace
 
-RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator& op) {
+RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator& op,
+                              const BatchFileStarter& startBatchFile) {
     if (state.summary.empty() || !printerChosen(state.printers)) {
         op.showMessage(kNothingToPrint, MessageKind::Information);
         return RunOutcome::Refused;
@@ -66,8 +85,8 @@ RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator&
     if (state.mode == BrowsingMode::Distribution)
         return distributionRun(state, channels, op);
     if (state.orders.checked)
-        return refuseInThisView(op);
-    return standardRun(state, channels, op);
+        return purchaseOrderRun(state, channels, op, startBatchFile);
+    return standardRun(state, channels, op, startBatchFile);
 }
 
 RunOutcome printTestLabels(MainState& state, RawChannels& channels, Operator& op, TextTable table) {

@@ -71,7 +71,7 @@ ExpansionResult expandArchiveInView(MainState& state, Operator& op,
 void writePortBatch(const MainState& state, int portEntry, Operator& op) {
     Lines lines =
         portBatchLines(state.folder.current, state.folder.jobFiles.names, batchPortText(portEntry));
-    writeWorkFile(kPortBatchFile, lines);
+    writeWorkFile(kPortBatchFile, joinWithCrLf(lines));
     op.showMessage(kPortBatchWritten, MessageKind::Information);
 }
 

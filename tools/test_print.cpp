@@ -92,7 +92,7 @@ std::optional<LabelJob> TestPrintJobs::next() {
     job.record = row;
     job.title = std::string(kTitle) + std::to_string(row);
     job.text = joinWithCrLf(label);
-    job.workFiles = {{std::string(kTestPrintWorkFile), std::move(label)}};
+    job.workFiles = {workFileOf(std::string(kTestPrintWorkFile), label)};
     return job;
 }
 

@@ -38,8 +38,8 @@ TEST_F(ElementPrintTest, PrintsTheChosenRecordOfTheLoadedFile) {
               kEsc + "SSUC:011\r\n" + kEsc + "Q36\r\n\r\nTEXTO\r\n\r\n14" + kEsc + "Z\r\n");
     ASSERT_EQ(job.workFiles.size(), 1u);
     EXPECT_EQ(job.workFiles[0].windowsPath, "C:\\VELMOR_3.txt");
-    EXPECT_EQ(job.workFiles[0].lines, (Lines{kEsc + "A", kEsc + "SSUC:011", kEsc + "Q36", "",
-                                             "TEXTO", "", "14" + kEsc + "Z"}));
+    EXPECT_EQ(splitLines(job.workFiles[0].text), (Lines{kEsc + "A", kEsc + "SSUC:011", kEsc + "Q36",
+                                                        "", "TEXTO", "", "14" + kEsc + "Z"}));
     EXPECT_FALSE(job.dropsSummaryLine);
     EXPECT_FALSE(job.unselectsFile);
 }

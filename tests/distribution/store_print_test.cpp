@@ -43,7 +43,7 @@ TEST_F(StorePrintTest, PrintsTheStoresLabelOfEveryFileThatHasIt) {
     }
     EXPECT_EQ(sent[0].text, kEsc + "SSUC:010\r\n" + kEsc + "Q24\r\n" + kEsc + "Z\r\n");
     // The work file is overwritten by every job: the third file's label is what stays in it.
-    EXPECT_EQ(sent[1].workFiles[0].lines,
+    EXPECT_EQ(splitLines(sent[1].workFiles[0].text),
               (Lines{kEsc + "A", kEsc + "SSUC:010", kEsc + "Q48", kEsc + "Z"}));
     EXPECT_EQ(jobs.filesLeft(), 0u);
 }
@@ -55,7 +55,7 @@ TEST_F(StorePrintTest, EachFileStartsWithoutASecondValue) {
     std::vector<LabelJob> sent = drain(jobs);
 
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1].workFiles[0].lines, (Lines{"Q:", "S:010", "Q:36"}));
+    EXPECT_EQ(splitLines(sent[1].workFiles[0].text), (Lines{"Q:", "S:010", "Q:36"}));
 }
 
 TEST_F(StorePrintTest, AFileThatCannotBePreparedStopsThePrintWhereItStands) {

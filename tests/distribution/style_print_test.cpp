@@ -73,11 +73,11 @@ TEST_F(StylePrintTest, LinesOfNoFieldCodeAreSentWhole) {
     std::vector<LabelJob> sent = printSelected();
 
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].workFiles[0].lines,
+    EXPECT_EQ(splitLines(sent[0].workFiles[0].text),
               (Lines{"03:S", "^XA", "05^FO1^FDX", "^PQ24", "", "99^XZ"}));
     // A file without data lines prints once, with no values.
     EXPECT_EQ(sent[1].record, 1u);
-    EXPECT_EQ(sent[1].workFiles[0].lines, (Lines{"03:S", "^XA", "07^FD", "", "^XZ"}));
+    EXPECT_EQ(splitLines(sent[1].workFiles[0].text), (Lines{"03:S", "^XA", "07^FD", "", "^XZ"}));
 }
 
 TEST_F(StylePrintTest, StyleAndFdValueAreComparedEachOnItsOwn) {

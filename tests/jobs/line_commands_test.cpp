@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "jobs/run_time_error.h"
 
 namespace zorvik {
@@ -36,6 +38,22 @@ TEST(CountCommasTest, CountsTheCommasOfOneLine) {
     EXPECT_EQ(CountCommas(lines, 2), 2);
     EXPECT_EQ(CountCommas(lines, 3), 2);
     EXPECT_THROW(CountCommas(lines, 4), RunTimeError);
+}
+
+TEST(CountCommasTest, CountsEveryCommaOfALongLineWhateverTheBytesAroundIt) {
+    // Bytes that differ from a comma in one bit only, or in the high bit, next to commas, in
+    // lines that end at every place in an eight-byte word and run past 255 words.
+    const std::string near = std::string(",\xac\x2d\x2c\x00\xff\x7f\x0c,,", 11);
+    for (std::size_t size : {0, 1, 7, 8, 9, 15, 2039, 2040, 2041, 4100, 100003}) {
+        std::string line;
+        for (std::size_t i = 0; line.size() < size; ++i)
+            line += i % 3 == 0 ? near : std::string(i % 7, 'v');
+        line.resize(size);
+        EXPECT_EQ(countCommas(line),
+                  static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')))
+            << size;
+    }
+    EXPECT_EQ(countCommas(std::string(5000, ',')), 5000u);
 }
 
 }  // namespace

@@ -63,6 +63,23 @@ TEST(ReadLinesTest, ReadsWholeFilesAndHeads) {
               (Lines{std::string(5000, 'x'), std::string(5000, 'y'), "C"}));
 }
 
+TEST(ReadLinesTest, ALineThatHoldsMostOfTheFileReadsTheSame) {
+    testing::TempFolder folder;
+    std::string values(100000, 'v');
+    const std::string files[] = {
+        "",
+        "\r\n",
+        values,
+        values + "\r\n",
+        "A\r\n1\r\nS\r\nF1\r\n" + values + "\r\n00x\r\n",
+        "A\n1\rS\r\nF1\n" + values + "\r00x",
+        "\r\n" + values + "\r\r\n",
+        std::string(60, 'a') + "\n" + std::string(40, 'b') + "\n" + std::string(50, 'c'),
+    };
+    for (const std::string& bytes : files)
+        EXPECT_EQ(readLines(folder.write("job.001", bytes)), splitLines(bytes)) << bytes.size();
+}
+
 TEST(ReadLinesTest, UnreadableFileRaisesCannotOpen) {
     testing::TempFolder folder;
     auto missing = folder.path() / "missing.001";

@@ -81,6 +81,20 @@ TEST(RecordTableTest, AFileWithoutDataHasOneRecordAndNoFields) {
     }
 }
 
+TEST(RecordTableTest, TakesTheValuesLineOverAndSplitsOneRecordAtATime) {
+    Lines job = dataFile("F1,F2,F3", "a,,c,d,e,");
+    RecordTable table = takeRecordTable(job);
+    EXPECT_TRUE(job[4].empty());
+    ASSERT_EQ(table.recordCount, 2u);
+    using Values = std::vector<std::string_view>;
+    EXPECT_EQ(table.recordValues(1), (Values{"a", "", "c"}));
+    EXPECT_EQ(table.recordValues(2), (Values{"d", "e", ""}));
+    EXPECT_EQ(table.value(3, 2), "");
+    EXPECT_THROW(table.value(4, 1), std::out_of_range);
+    EXPECT_THROW(table.recordValues(3), std::out_of_range);
+    EXPECT_TRUE(RecordTable().recordValues(1).empty());
+}
+
 TEST(RecordTableTest, AFileCutShortRaisesTheListIndexError) {
     const Lines cases[] = {{"A", "1", "S"}, {"A", "1", "S", "F1,F2"}};
     for (const Lines& job : cases) {

@@ -18,6 +18,8 @@
 # $PRINTBED_OUT_ROOT/Q when that is set (a folder that outlives the bed; numbering goes on after
 # the jobs already there).
 #
+# Lines in PRINTBED_CUPSD_CONF are added to the server's cupsd.conf (for example "MaxJobs 500").
+#
 # It needs root (cupsd runs its backends as user lp) and the emulator built in
 # $ZORVIK_BUILD/tests/printbed/.
 
@@ -71,6 +73,7 @@ PreserveJobHistory Yes
   </Limit>
 </Policy>
 EOF
+  [ -z "${PRINTBED_CUPSD_CONF:-}" ] || printf '%s\n' "$PRINTBED_CUPSD_CONF" >>"$dir/etc/cupsd.conf"
   printf 'application/octet-stream\n' >"$dir/etc/raw.types"
   printf 'application/octet-stream\tapplication/vnd.cups-raw\t0\t-\n' >"$dir/etc/raw.convs"
   chmod -R go+rX "$dir"

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/cups_spooler.h"
 #include "session/browsing.h"
@@ -53,7 +55,7 @@ class PrintRunFixture {
         refreshSummary(state);
     }
 
-    RunOutcome print() { return printSelectedFiles(state, *channels, op); }
+    RunOutcome print() { return printSelectedFiles(state, *channels, op, startBatchFile); }
 
     std::string workFile(const std::string& name) const { return driveC.read(name); }
 
@@ -63,9 +65,43 @@ class PrintRunFixture {
     RecordingOperator op;
     std::unique_ptr<platform::Spooler> spooler;
     std::unique_ptr<RawChannels> channels;
+    BatchFileStarter startBatchFile;
 
   private:
     PrintBed& bed_;
+};
+
+// A suite on one private print server with one queue, "labels"; each test starts from a new job
+// folder and window state.
+class PrintBedTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        bed = new PrintBed();
+        labels = &bed->addQueue("labels");
+    }
+    static void TearDownTestSuite() {
+        delete bed;
+        bed = nullptr;
+    }
+    void SetUp() override { startAfresh(); }
+    // A new job folder and window state; later arrivals count from here.
+    void startAfresh() {
+        alreadyArrived = labels->arrivedJobs().size();
+        run = std::make_unique<PrintRunFixture>(*bed, "labels");
+    }
+    // The jobs that arrived at the printer during this test, waiting for `count` of them.
+    std::vector<std::string> arrived(std::size_t count) {
+        std::vector<std::string> all = labels->waitForJobs(alreadyArrived + count);
+        return {all.begin() + static_cast<long>(std::min(alreadyArrived, all.size())), all.end()};
+    }
+    std::vector<std::string> selectedNames() const {
+        return run->state.folder.jobFiles.selectedNames();
+    }
+
+    inline static PrintBed* bed = nullptr;
+    inline static PrintQueue* labels = nullptr;
+    std::size_t alreadyArrived = 0;
+    std::unique_ptr<PrintRunFixture> run;
 };
 
 }  // namespace zorvik::testing

@@ -16,45 +16,7 @@ using testing::PrintRunFixture;
 const std::string kStx = "\x02";
 const std::string kEsc = "\x1b";
 
-class PrintRunTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        bed = new PrintBed();
-        labels = &bed->addQueue("labels");
-    }
-    static void TearDownTestSuite() {
-        delete bed;
-        bed = nullptr;
-    }
-    void SetUp() override { startAfresh(); }
-    // A new job folder and window state; later arrivals count from here.
-    void startAfresh() {
-        alreadyArrived = labels->arrivedJobs().size();
-        run = std::make_unique<PrintRunFixture>(*bed, "labels");
-    }
-    // The jobs that arrived at the printer during this test, waiting for `count` of them.
-    std::vector<std::string> arrived(std::size_t count) {
-        std::vector<std::string> all = labels->waitForJobs(alreadyArrived + count);
-        return {all.begin() + static_cast<long>(std::min(alreadyArrived, all.size())), all.end()};
-    }
-    std::vector<std::string> selectedNames() const {
-        std::vector<std::string> names;
-        const JobFileList& files = run->state.folder.jobFiles;
-        for (std::size_t i = 0; i < files.names.size(); ++i) {
-            if (files.selected[i])
-                names.push_back(files.names[i]);
-        }
-        return names;
-    }
-
-    static PrintBed* bed;
-    static PrintQueue* labels;
-    std::size_t alreadyArrived = 0;
-    std::unique_ptr<PrintRunFixture> run;
-};
-
-PrintBed* PrintRunTest::bed = nullptr;
-PrintQueue* PrintRunTest::labels = nullptr;
+class PrintRunTest : public testing::PrintBedTest {};
 
 struct RunCase {
     const char* title;
@@ -247,17 +209,19 @@ TEST_F(PrintRunTest, RejectedJobIsReportedAndNothingIsLost) {
     EXPECT_EQ(arrived(2), (std::vector<std::string>{"a.001\r\n\f", "b.001\r\n\f"}));
 }
 
-TEST_F(PrintRunTest, DataFileStopsTheRunThereWithAMessage) {
+TEST_F(PrintRunTest, DataFileHandsTheRestOfTheRunToTheSelectedFilesPass) {
     run->jobs.write("folder.lsf", controlFile("ZEBRA"));
     run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\nA\r\n");
-    run->jobs.write("b.001", "A\r\n1\r\nS\r\nF1,F2\r\nv1,v2\r\n00x\r\n");
-    run->jobs.write("c.001", "A\r\n1\r\nS\r\n\r\nC\r\n");
+    run->jobs.write("b.001", "A\r\n1\r\nS\r\nF1,F2\r\nv1,v2\r\n00x\r\nF2y=\r\n");
+    run->jobs.write("c.001", "A\r\n1\r\nS\r\n\r\nC\r\n\r\n@\r\n");
     run->select();
-    EXPECT_EQ(run->print(), RunOutcome::StoppedAtData);
-    EXPECT_EQ(arrived(1), std::vector<std::string>{"A\r\n\f"});
-    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.001", "c.001"}));
-    ASSERT_EQ(run->op.messages.size(), 1u);
-    EXPECT_NE(run->op.messages[0].find("b.001"), std::string::npos);
+    EXPECT_EQ(run->print(), RunOutcome::Completed);
+    // c.001 goes as the standard run sends it: its lines 4 and 5 are printer data, not fields.
+    EXPECT_EQ(arrived(3), (std::vector<std::string>{"A\r\n\f", "y=v2\r\n\f", "C\r\n\r\n\f"}));
+    EXPECT_TRUE(selectedNames().empty());
+    EXPECT_TRUE(run->state.summary.empty());
+    EXPECT_EQ(run->state.printProgress, 100);
+    EXPECT_TRUE(run->op.messages.empty());
 }
 
 TEST_F(PrintRunTest, NothingSelectedOrNoPrinterChosenIsRefused) {

@@ -12,7 +12,11 @@ namespace zorvik::testing {
 class RecordingOperator : public Operator {
   public:
     void showMessage(std::string_view text, MessageKind) override { messages.emplace_back(text); }
-    void waitForLabelChange(std::string_view text) override { labelChanges.emplace_back(text); }
+    void waitForLabelChange(std::string_view text) override {
+        labelChanges.emplace_back(text);
+        if (onLabelChange)
+            onLabelChange();
+    }
     void showStatus(std::string_view text) override {
         if (text.empty())
             return;
@@ -40,6 +44,7 @@ class RecordingOperator : public Operator {
     int stopAfterRedraws = 0;  // asks to stop once the state was redrawn that often; 0: never
     std::function<void()> onStatus;
     std::function<void()> onRedraw;
+    std::function<void()> onLabelChange;
 };
 
 }  // namespace zorvik::testing

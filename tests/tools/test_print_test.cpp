@@ -40,6 +40,7 @@ TEST(TestPrintTest, EachRowAfterTheFirstIsOneLabelOfTheTemplateAndItsValues) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->text, joinWithCrLf(label));
     EXPECT_EQ(first->workFiles.at(0).windowsPath, "C:\\VELMOR.TXT");
+    EXPECT_EQ(first->workFiles.at(0).text, joinWithCrLf(label));
     ASSERT_TRUE(jobs.next());
     EXPECT_FALSE(jobs.next());  // no label for the row past the last
 }

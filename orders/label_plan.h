@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orders/data_file.h"
+#include "orders/label_assembly.h"
+#include "orders/label_options.h"
+
+namespace zorvik {
+
+// The labels of one prepared file, worked out once for the whole file: a body line that takes
+// no field value yields the same line for every record, so it is read and finished (the options
+// applied) when the plan is made; a line of a field code keeps its rest and the fields whose
+// values it takes. The labels are the ones assembleLabel and applyLabelOptions make.
+class LabelPlan {
+  public:
+    // `file` must outlive the plan.
+    LabelPlan(const PreparedFile& file, const LabelOptions& options, PrintPass pass);
+
+    // Replaces `text` by the finished label of record `record` (from 1), every line followed by
+    // CR LF; returns where its second line starts (the text's size for a label of one line).
+    std::size_t write(std::size_t record, std::string& text);
+
+  private:
+    // The text of a label up to a field's value: the line end of the field line before it,
+    // the finished lines that take no value, and the field line's text before the value.
+    struct Step {
+        std::string head;
+        std::size_t fieldLineStart;  // where in `head` the field line starts
+        std::size_t field;           // from 0
+        bool quotationMarkAfter;
+    };
+    // Finishes the field line that starts at `start` and runs to the end of `text`.
+    void finishFieldLine(std::size_t start, std::string& text) const;
+
+    const RecordTable& records_;
+    LineOptions options_;
+    std::vector<Step> steps_;
+    std::string tail_;  // after the last value: the end of its line and the lines that follow
+    std::vector<std::string_view> values_;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jobs/control_file.h"
+#include "jobs/folder_files.h"
+#include "orders/label_change.h"
+#include "orders/label_options.h"
+#include "orders/record_labels.h"
+#include "orders/serial_port_hand_off.h"
+#include "print/label_job.h"
+#include "print/print_options.h"
+
+namespace zorvik {
+
+// The selected-files pass: every file selected in the job-file list when the pass starts, in
+// list order. A data file gives one label per record, kept in "C:\LISTBOX12_" + record + ".txt";
+// with a MONARCH printer its record 1 goes to the serial port instead (SerialPortHandOff). An
+// ordinary file gives the job that the standard run makes of it (standardRunJob), not its lines
+// read as body lines. Every job is titled with its file's own summary line, and the operator is
+// asked for other labels before the first label of each new label type; `labelTypeLoaded` is
+// the stock in the printer when the pass starts (empty when unknown). A file leaves the
+// selection, and its line the summary list, once its last job has gone out, so that after a
+// stop or a refusal "Imprimir" goes on with the files not yet printed.
+class SelectedFilesPassJobs : public LabelJobSource {
+  public:
+    SelectedFilesPassJobs(const FolderFiles& folder, const ControlFileView& control,
+                          const PrintOptions& printOptions, LabelOptions options,
+                          std::string labelTypeLoaded, SerialPortHandOff serialPort);
+
+    std::optional<LabelJob> next() override;
+    std::size_t filesLeft() const override { return names_.size() - filesFinished_; }
+
+  private:
+    // The next job of the file being printed; nullopt when it has none left.
+    std::optional<LabelJob> nextOfCurrentFile();
+    LabelJob firstJobOf(const std::string& name);
+    LabelJob recordJob();
+
+    const FolderFiles& folder_;
+    const ControlFileView& control_;
+    const PrintOptions& printOptions_;
+    LabelOptions options_;
+    std::vector<std::string> names_;
+    std::size_t nextName_ = 0;
+    std::size_t filesFinished_ = 0;
+    bool lastJobEndedFile_ = false;
+    LabelStock stock_;
+    SerialPortHandOff serialPort_;
+    std::optional<RecordLabels> file_;
+    std::string title_;
+};
+
+}  // namespace zorvik
