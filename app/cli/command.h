@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "jobs/operator.h"
 
 #include "app/cli/command_table.h"
 #include "session/main_state.h"
@@ -30,5 +34,12 @@ int runElements(const ParsedCommand& command);
 int runExpand(const ParsedCommand& command);
 int runBat(const ParsedCommand& command);
 int runHistory(const ParsedCommand& command);
+int runOrders(const ParsedCommand& command);
+
+// Opens DIR and ticks "Mostrar por Orden de Compra", as the operator would. Returns the exit code
+// when the command ends there: an error, or a folder of the distribution customer, which opens
+// in the distribution view instead (said on stderr, exit 0).
+std::optional<int> openPurchaseOrders(MainState& state, std::string_view command,
+                                      const std::string& folder, Operator& op);
 
 }  // namespace zorvik::cli

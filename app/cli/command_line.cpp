@@ -58,7 +58,10 @@ const std::vector<CommandSpec>& commandTable() {
            "                        whose labels did not"},
           {"element", 0, "R", "distribution folder: print element R of FILE"},
           {"store", 0, "R", "distribution folder: \"Imp. por Tienda\", the store of element R"},
-          {"style", 0, "", "distribution folder: \"Imp. por Estilo\", the style of FILE"}},
+          {"style", 0, "", "distribution folder: \"Imp. por Estilo\", the style of FILE"},
+          {"order", 0, "K",
+           "\"Mostrar por Orden de Compra\": print purchase order K's group; FILEs are then\n"
+           "                        the files left selected for the selected-files pass"}},
          1,
          kAnyNumber,
          runPrint},
@@ -102,6 +105,16 @@ const std::vector<CommandSpec>& commandTable() {
          0,
          0,
          runHistory},
+        {"orders",
+         "DIR",
+         "List the folder's purchase orders: K<TAB>FIRST<TAB>LAST<TAB>ENTRY.",
+         "K counts from 1; FIRST and LAST are the job-file indexes (from 0, in name order) of the\n"
+         "order's group; ENTRY is the first 17 characters of the file's line 3. A folder of the\n"
+         "distribution customer lists nothing and says so on stderr.\n",
+         {},
+         1,
+         1,
+         runOrders},
         {"elements",
          "DIR FILE",
          "Load FILE as the distribution view does: its style caption, then its elements.",

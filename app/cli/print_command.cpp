@@ -12,6 +12,7 @@
 #include "jobs/cp1252.h"
 #include "jobs/error_guard.h"
 #include "jobs/job_selection.h"
+#include "orders/work_file_names.h"
 #include "platform/cups_spooler.h"
 #include "platform/pause.h"
 #include "platform/stop_signals.h"
@@ -19,6 +20,8 @@
 #include "print/print_options.h"
 #include "session/browsing.h"
 #include "session/print_dispatch.h"
+#include "session/purchase_orders.h"
+#include "session/utilities.h"
 
 namespace zorvik::cli {
 
@@ -181,10 +184,35 @@ std::string chooseInDistributionView(MainState& state, const ParsedCommand& comm
     return "";
 }
 
+// --order K: ticks "Mostrar por Orden de Compra", clicks entry K, and leaves the FILEs selected in
+// the job-file list underneath. Returns the exit code when that fails.
+std::optional<int> selectPurchaseOrder(MainState& state, const ParsedCommand& command,
+                                       const std::string& order, Operator& op) {
+    if (std::optional<int> exitCode = openPurchaseOrders(state, "print", command.arguments[0], op))
+        return *exitCode == kExitOk ? kExitUsage : *exitCode;
+    char* end = nullptr;
+    unsigned long row = std::strtoul(order.c_str(), &end, 10);
+    std::size_t count = state.orders.entries.size();
+    if (order.empty() || *end != '\0' || row < 1 || row > count) {
+        return usageError(
+            "print", "purchase order " + order + " is not between 1 and " + std::to_string(count));
+    }
+    if (!runGuarded(op, [&] { purchaseOrderClicked(state, row - 1); }))
+        return kExitRunTimeError;
+    std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
+    if (!files.empty()) {
+        if (std::optional<std::string> notFound = selectJobFiles(state.folder, files))
+            return usageError("print", notAJobFile(*notFound, state));
+    }
+    return std::nullopt;
+}
+
 // Opens the folder and selects what the command line names: job files, or one distribution file
 // with its element, store or style. Returns the exit code when that fails.
 std::optional<int> selectWhatToPrint(MainState& state, const ParsedCommand& command, Operator& op) {
     const std::string& folder = command.arguments[0];
+    if (std::optional<std::string> order = command.value("order"))
+        return selectPurchaseOrder(state, command, *order, op);
     bool byDistribution = command.has("element") || command.has("store") || command.has("style");
     if (byDistribution) {
         if (command.arguments.size() != 2)
@@ -233,8 +261,12 @@ int runPrint(const ParsedCommand& command) {
         state.options.quantityText = *quantity;
     }
     state.options.changeSensor = command.has("sensor");
-    int exitCode =
-        runPrintHandler(op, [&] { return printSelectedFiles(state, setup.channels, op); });
+    int exitCode = runPrintHandler(op, [&] {
+        return printSelectedFiles(state, setup.channels, op, [](const std::filesystem::path&) {
+            startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
+                           kSerialPortWorkingFolder);
+        });
+    });
     if (exitCode == kExitOk && state.mode != BrowsingMode::Distribution &&
         state.folder.jobFiles.anySelected()) {
         exitCode = reportUnprinted(state.folder.jobFiles, op);

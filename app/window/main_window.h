@@ -167,6 +167,7 @@ class TForm1 : public QMainWindow {
     void CheckBoxOCClick(bool checked);
     void CheckBox5Click(bool checked);
     void CheckBox6Click(bool checked);
+    void ListBox7Click();
     void FileListBox4Change();
     void ListBox13Click();
     void CheckBox1Click(bool checked);
@@ -203,6 +204,7 @@ class TForm1 : public QMainWindow {
     void mirrorHeader();
     void mirrorView();
     void mirrorDistribution();
+    void mirrorPurchaseOrders();
     void mirrorOptions();
     void mirrorPrinters();
     // Keeps the chosen printer's state in the status bar, read off the window's thread.

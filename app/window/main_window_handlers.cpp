@@ -15,6 +15,7 @@
 #include "jobs/job_selection.h"
 #include "print/print_options.h"
 #include "session/browsing.h"
+#include "session/purchase_orders.h"
 
 namespace zorvik::window {
 namespace fs = std::filesystem;
@@ -62,6 +63,7 @@ void TForm1::connectHandlers() {
     connect(FileListBox4->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm1::FileListBox4Change);
     connect(ListBox13, &QListWidget::currentRowChanged, this, &TForm1::ListBox13Click);
+    connect(ListBox7, &QListWidget::itemClicked, this, &TForm1::ListBox7Click);
     connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
     connect(CheckBox6, &QCheckBox::clicked, this, &TForm1::CheckBox6Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
@@ -199,8 +201,18 @@ void TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string
 // --- Mode boxes and print options -------------------------------------------------------------
 
 void TForm1::CheckBoxOCClick(bool checked) {
-    // The purchase-order view itself comes with its own part of the program.
-    runHandler([&] { state_.orders.checked = checked; });
+    runHandler([&] { purchaseOrderBoxClicked(state_, checked, operator_); });
+}
+
+void TForm1::ListBox7Click() {
+    if (mirroring_)
+        return;
+    int row = ListBox7->currentRow();
+    runHandler([&] {
+        purchaseOrderClicked(
+            state_,
+            row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row)));
+    });
 }
 
 void TForm1::CheckBox5Click(bool checked) {

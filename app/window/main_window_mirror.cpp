@@ -47,6 +47,7 @@ void TForm1::mirrorState() {
     mirrorHeader();
     mirrorView();
     mirrorDistribution();
+    mirrorPurchaseOrders();
     mirrorOptions();
     mirrorPrinters();
     mirroring_ = false;
@@ -185,6 +186,19 @@ void TForm1::mirrorDistribution() {
     int row = view.chosenElement ? static_cast<int>(*view.chosenElement) - 1 : -1;
     if (ListBox13->currentRow() != row)
         ListBox13->setCurrentRow(row);
+}
+
+void TForm1::mirrorPurchaseOrders() {
+    QStringList entries;
+    for (const PurchaseOrderEntry& entry : state_.orders.entries)
+        entries << fromJobText(entry.text);
+    QStringList shown;
+    for (int i = 0; i < ListBox7->count(); ++i)
+        shown << ListBox7->item(i)->text();
+    if (entries != shown) {
+        ListBox7->clear();
+        ListBox7->addItems(entries);
+    }
 }
 
 void TForm1::mirrorOptions() {

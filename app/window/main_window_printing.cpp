@@ -6,9 +6,11 @@
 #include "app/window/remembered_place.h"
 #include "jobs/job_selection.h"
 #include "jobs/run_time_error.h"
+#include "orders/work_file_names.h"
 #include "print/printer_selection.h"
 #include "session/browsing.h"
 #include "session/print_dispatch.h"
+#include "session/utilities.h"
 
 namespace zorvik::window {
 
@@ -83,7 +85,12 @@ void TForm1::Button1Click() {
         operator_.showMessage(kNothingToPrint, MessageKind::Information);
         return;
     }
-    runLongHandler([this] { printSelectedFiles(state_, *channels_, operator_); });
+    runLongHandler([this] {
+        printSelectedFiles(state_, *channels_, operator_, [](const std::filesystem::path&) {
+            startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
+                           kSerialPortWorkingFolder);
+        });
+    });
     showChosenPrinterState();  // a run that stopped at the printer shows why right there
 }
 

@@ -68,6 +68,7 @@ class MainWindowTest : public QObject {
     void theNextWindowOpensInTheLastFolderWhileItExists();
     void selectOpensTheFolderAndSaysWhatIsWrongOverTheWindow();
     void aDistributionFileLoadsItsElementsAndTheStoreBoxTakesEveryFile();
+    void thePurchaseOrderBoxListsTheOrdersAndAClickChoosesAGroup();
 
   private:
     void selectByMouse(const QString& name);
@@ -394,6 +395,25 @@ void MainWindowTest::aDistributionFileLoadsItsElementsAndTheStoreBoxTakesEveryFi
     QTest::mouseClick(window_->CheckBox5, Qt::LeftButton);
     QVERIFY(summaryTexts().isEmpty());
     QVERIFY(files->isEnabled());
+}
+
+void MainWindowTest::thePurchaseOrderBoxListsTheOrdersAndAClickChoosesAGroup() {
+    folder_->write("three.003", "B3\r\n0003\r\nOC 123\r\n^XA\r\n");
+    window_->CheckBoxOC->click();
+    QVERIFY(window_->state().orders.checked);
+    QCOMPARE(int(window_->state().mode), int(zorvik::BrowsingMode::PurchaseOrder));
+    QVERIFY(window_->ListBox7->isVisible());
+    QVERIFY(!window_->FileListBox1->isVisible());
+    QCOMPARE(window_->ListBox7->count(), 1);
+    QCOMPARE(window_->ListBox7->item(0)->text(), QString("OC 123"));
+    QListWidget* orders = window_->ListBox7;
+    QTest::mouseClick(orders->viewport(), Qt::LeftButton, {},
+                      orders->visualItemRect(orders->item(0)).center());
+    // The group: the files up to and including the order's own, in name order.
+    QCOMPARE(summaryTexts(), (QStringList{"B   ,  one.001  ,  0001  ,  SKU-ONE",
+                                          "B   ,  three.003  ,  0003  ,  OC 123"}));
+    window_->CheckBoxOC->click();
+    QVERIFY(window_->FileListBox1->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

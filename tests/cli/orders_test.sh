@@ -1,0 +1,49 @@
+# zorvik orders and print --order through the real print server.
+set -u
+zorvik=$1
+if [ -z "${CUPS_SERVER:-}" ] || [ -z "${PRINTBED_OUT2:-}" ]; then
+  echo "no print test bed (run through scripts/test)"; exit 77
+fi
+queue=${PRINTBED_QUEUES#* }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+export ZORVIK_DRIVE_C="$dir/C"
+fail=0
+check() {  # name expected actual
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1"; echo " expected: $(printf '%q' "$2")"; echo " actual:   $(printf '%q' "$3")"; fail=1
+  fi
+}
+arrived() { find "$PRINTBED_OUT2" -name 'job-*.bin' | wc -l; }
+wait_for() { for _ in $(seq 200); do [ "$(arrived)" -ge "$1" ] && return; sleep 0.05; done; }
+
+f=$dir/po
+mkdir "$f"
+printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n^PQ\r\n' >"$f/a.lsf"
+printf 'A\r\n1\r\nSKU\r\n\r\nA1\r\n' >"$f/a.001"
+printf 'A\r\n1\r\nOC 4500812 ABCDEFGHIJ\r\n\r\nB2\r\n' >"$f/b.002"
+printf 'A\r\n1\r\nSKU\r\n\r\nC3\r\n' >"$f/c.003"
+printf 'A\r\n1\r\nOC 99\r\n\r\nD4\r\n' >"$f/d.004"
+printf 'A\r\n1\r\noc 7\r\n\r\nE5\r\n' >"$f/e.005"
+
+out=$("$zorvik" orders "$f"); rc=$?
+check "orders: exit" 0 "$rc"
+check "orders: one line per order" "$(printf '1\t0\t1\tOC 4500812 ABCDEF\n2\t2\t3\tOC 99')" "$out"
+
+before=$(arrived)
+"$zorvik" print -d "$queue" --order 2 "$f" >"$dir/out" 2>"$dir/err"; rc=$?
+check "print --order 2: exit" 0 "$rc"
+check "print --order 2: its group" "c.003 d.004" "$(cut -f1 "$dir/out" | tr '\n' ' ' | sed 's/ $//')"
+wait_for $((before + 2))
+"$zorvik" print -d "$queue" --order 3 "$f" 2>/dev/null; rc=$?
+check "print --order 3: no such order" 2 "$rc"
+
+v=$dir/velmor
+mkdir "$v"
+printf '0150\r\n2\r\n3\r\n4\r\nTENIS VELMOR\r\n6\r\n7\r\n8\r\nSATO\r\n\r\n' >"$v/v.lsf"
+cp "$f/b.002" "$v/"
+out=$("$zorvik" orders "$v" 2>"$dir/err"); rc=$?
+check "orders, distribution folder: nothing listed" "" "$out"
+grep -q "vista de distribución" "$dir/err" || { echo "FAIL orders, distribution folder: $(cat "$dir/err")"; fail=1; }
+[ $fail -eq 0 ] && echo "orders commands: all checks passed"
+exit $fail
