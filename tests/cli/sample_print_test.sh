@@ -63,6 +63,14 @@ zorvik_sample_folder "$dir/sample"
 print_folder "sample folder" "$dir/sample/ENVIOS-2026/PEDIDO-4512"
 arrived_as "sample ET0001.001" "$(printf '^XA\r\n^FO50,40^BCN,80^FDSKU 750104421^FS\r\n^PQ0025\r\n^XZ\r\n\f')"
 
+# The data-file sample prints one job per record (2 + 3 + 1 records).
+zorvik_sample_data_folder "$dir/sample"
+before=$(arrived | wc -l)
+"$zorvik" print --printer "$queue" --yes "$dir/sample/ENVIOS-2026/PRECIOS-4514" </dev/null >"$dir/out" 2>"$dir/err"; rc=$?
+[ "$rc" -eq 0 ] || { echo "FAIL data sample: exit $rc"; sed 's/^/  /' "$dir/err"; fail=1; }
+[ "$(wc -l <"$dir/out")" -eq 6 ] || { echo "FAIL data sample: $(wc -l <"$dir/out") jobs taken, not 6"; fail=1; }
+wait_for_jobs $((before + 6))
+
 # The examples of the documentation: each prints, and each file is shown in the text as it is
 # (ESC and STX written <ESC> and <STX>).
 doc=$(cat "$root/docs/job-files.md")
