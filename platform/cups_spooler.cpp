@@ -95,8 +95,8 @@ class CupsSpooler : public Spooler {
             return result;
         cups_dest_t* dests = nullptr;
         int count = cupsGetDests2(http_.get(), &dests);
-        if (count == 0 && cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-            problem_ = cups::serverUnreachable("");
+        if (count == 0 && !cups::succeeded(cupsLastError())) {
+            problem_ = cups::serverUnreachable(cups::failureCause());
             http_.reset();  // the next call connects afresh
             return result;
         }

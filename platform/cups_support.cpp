@@ -10,8 +10,15 @@ Http connectToServer(SpoolerRefusal& refusal) {
     constexpr int kAnyAddressFamily = 0;     // IPv4, IPv6 or a local socket, as the name says
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, kAnyAddressFamily,
                                 cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
-    if (http == nullptr)
+    if (http == nullptr) {
         refusal = serverUnreachable(std::strerror(errno));
+        return Http(http);
+    }
+    // A server that takes the connection and then never answers must not hold anyone forever:
+    // a request with no answer for this long fails.
+    constexpr double kAnswerTimeoutSeconds = 10.0;
+    httpSetTimeout(
+        http, kAnswerTimeoutSeconds, [](http_t*, void*) { return 0; }, nullptr);
     return Http(http);
 }
 
@@ -27,6 +34,12 @@ SpoolerRefusal serverUnreachable(const std::string& cause) {
         refusal.reason += " (" + cause + ")";
     refusal.serverUnreachable = true;
     return refusal;
+}
+
+std::string failureCause() {
+    const char* text = cupsLastErrorString();
+    bool said = text != nullptr && *text != '\0' && std::string(text) != "Success";
+    return said ? text : "sin respuesta";
 }
 
 SpoolerRefusal lastCupsRefusal() {

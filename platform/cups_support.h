@@ -49,6 +49,10 @@ std::string serverAddress();
 // The refusal when no print server answers; `cause` is the system's word for it, if any.
 SpoolerRefusal serverUnreachable(const std::string& cause);
 
+// Why the last request of this thread failed, in the system's words; "sin respuesta" when the
+// server took the request and never answered.
+std::string failureCause();
+
 // The reason that libcups gives for the last failed request of this thread.
 SpoolerRefusal lastCupsRefusal();
 

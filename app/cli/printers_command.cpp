@@ -1,5 +1,6 @@
 // zorvik printers: one line per destination of the print server, NAME<TAB>STATE, and <TAB>default
 // after the default destination.
+#include <cctype>
 #include <iostream>
 
 #include "app/cli/command.h"
@@ -29,7 +30,9 @@ int runPrinters(const ParsedCommand&) {
     std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
     std::vector<platform::PrinterInfo> printers = spooler->printers();
     if (const platform::SpoolerRefusal* noServer = spooler->serverProblem()) {
-        ConsoleOperator(true).showError(noServer->reason);
+        std::string reason = noServer->reason;
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        ConsoleOperator(true).showError(reason + ".");
         return kExitNoServer;
     }
     for (const platform::PrinterInfo& printer : printers) {

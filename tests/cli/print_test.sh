@@ -62,6 +62,17 @@ grep -q "^No llegó a la impresora $queue: two.001 (trabajo [0-9]*): el trabajo 
   || { echo "FAIL --wait, queue stopped: $(cat "$dir/err")"; fail=1; }
 wait_for $((before + 2))
 
+# A print server that takes the connection and never answers: a time limit, then exit 5.
+python3 -c 'import socket, sys, time
+s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen(8)
+print(s.getsockname()[1], flush=True); time.sleep(300)' >"$dir/silent.port" &
+silent=$!
+for _ in $(seq 100); do [ -s "$dir/silent.port" ] && break; sleep 0.05; done
+CUPS_SERVER=127.0.0.1:$(cat "$dir/silent.port") timeout 90 "$zorvik" printers >/dev/null 2>"$dir/err"; rc=$?
+kill "$silent"
+check "a server that never answers: exit" 5 "$rc"
+grep -q "no responde (sin respuesta)" "$dir/err" || { echo "FAIL silent server: $(cat "$dir/err")"; fail=1; }
+
 # Nothing to print: the folder holds no job file.
 mkdir "$dir/empty"
 "$zorvik" print --printer "$queue" "$dir/empty" 2>"$dir/err"; rc=$?
