@@ -95,7 +95,11 @@ class CupsSpooler : public Spooler {
             return result;
         cups_dest_t* dests = nullptr;
         int count = cupsGetDests2(http_.get(), &dests);
-        if (count == 0 && !cups::succeeded(cupsLastError())) {
+        // No answer, or an answer cut short; a server without printers answers "not found".
+        ipp_status_t status = cupsLastError();
+        bool unanswered =
+            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
+        if (count == 0 && unanswered) {
             problem_ = cups::serverUnreachable(cups::failureCause());
             http_.reset();  // the next call connects afresh
             return result;
