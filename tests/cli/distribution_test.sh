@@ -1,22 +1,8 @@
 # The distribution view from the command line, through the real print server: the element list,
 # the element print, the store print over three files and the style print over three.
-set -u
-zorvik=$1
-if [ -z "${CUPS_SERVER:-}" ] || [ -z "${PRINTBED_OUT2:-}" ]; then
-  echo "no print test bed (run through scripts/test)"; exit 77
-fi
-queue=${PRINTBED_QUEUES#* }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-export ZORVIK_DRIVE_C="$dir/C"
-fail=0
-check() {  # name expected actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo " expected: $(printf '%q' "$2")"; echo " actual:   $(printf '%q' "$3")"; fail=1
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/cli_test_lib.sh"
+use_printbed
 jobs_since() { find "$PRINTBED_OUT2" -name 'job-*.bin' | sort | tail -n +$(($1 + 1)); }
-wait_for() { for _ in $(seq 200); do [ "$(jobs_since 0 | wc -l)" -ge "$1" ] && return; sleep 0.05; done; }
 arrived_since() {  # count before, count expected: the bytes of each job, one per line, escaped
   wait_for $(($1 + $2))
   local file

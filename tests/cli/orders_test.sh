@@ -1,21 +1,6 @@
 # zorvik orders and print --order through the real print server.
-set -u
-zorvik=$1
-if [ -z "${CUPS_SERVER:-}" ] || [ -z "${PRINTBED_OUT2:-}" ]; then
-  echo "no print test bed (run through scripts/test)"; exit 77
-fi
-queue=${PRINTBED_QUEUES#* }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-export ZORVIK_DRIVE_C="$dir/C"
-fail=0
-check() {  # name expected actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo " expected: $(printf '%q' "$2")"; echo " actual:   $(printf '%q' "$3")"; fail=1
-  fi
-}
-arrived() { find "$PRINTBED_OUT2" -name 'job-*.bin' | wc -l; }
-wait_for() { for _ in $(seq 200); do [ "$(arrived)" -ge "$1" ] && return; sleep 0.05; done; }
+source "$(dirname "${BASH_SOURCE[0]}")/cli_test_lib.sh"
+use_printbed
 
 f=$dir/po
 mkdir "$f"

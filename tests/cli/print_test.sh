@@ -1,25 +1,9 @@
 #!/usr/bin/env bash
 # The print commands on the shared print test bed of scripts/test: exit codes, and the bytes that
 # reach the emulated printer of the second queue.
-set -u
-zorvik=$1
-if [ -z "${CUPS_SERVER:-}" ] || [ -z "${PRINTBED_OUT2:-}" ]; then
-  echo "no print test bed (run through scripts/test)"; exit 77
-fi
-queue=${PRINTBED_QUEUES#* }
-dir=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/cli_test_lib.sh"
+use_printbed
 trap 'cupsaccept "$queue" 2>/dev/null; rm -rf "$dir"' EXIT
-export ZORVIK_DRIVE_C="$dir/C"
-fail=0
-check() {  # name expected actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo " expected: $(printf '%q' "$2")"; echo " actual:   $(printf '%q' "$3")"; fail=1
-  fi
-}
-arrived() { find "$PRINTBED_OUT2" -name 'job-*.bin' | wc -l; }
-wait_for() {  # count
-  for _ in $(seq 200); do [ "$(arrived)" -ge "$1" ] && return; sleep 0.05; done
-}
 last_job() { cat "$(find "$PRINTBED_OUT2" -name 'job-*.bin' | sort | tail -n 1)"; }
 
 mkdir "$dir/jobs"

@@ -1,15 +1,6 @@
 #!/usr/bin/env bash
 # The summary command: sorted lines, bytes as they are, errors after the lines built so far.
-set -u
-zorvik=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail=0
-check() {  # name expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL $1"; echo " expected: $(printf '%q' "$2")"; echo " actual:   $(printf '%q' "$3")"; fail=1
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/cli_test_lib.sh"
 
 printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n' > "$dir/a.lsf"
 printf 'B\r\n0001\r\nSKU-\xe9\r\n^XA\r\n' > "$dir/one.001"

@@ -1,15 +1,5 @@
 # zorvik expand and zorvik bat: the archive program and the batch interpreter, for real.
-set -u
-zorvik=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-export ZORVIK_DRIVE_C="$dir/C"
-fail=0
-check() {  # name expected actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"; echo " expected: $(printf '%q' "$2")"; echo " actual:   $(printf '%q' "$3")"; fail=1
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/cli_test_lib.sh"
 zip_of() {  # archive name=text...
   python3 - "$@" <<'PY'
 import sys, zipfile
