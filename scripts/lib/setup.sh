@@ -3,6 +3,7 @@
 
 ZORVIK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 ZORVIK_BUILD="$ZORVIK_ROOT/build"
+ZORVIK_ASAN_BUILD="$ZORVIK_ROOT/build-asan"  # everything built with ZORVIK_SANITIZE=ON
 
 ZORVIK_PACKAGES=(
   cmake ninja-build g++ make pkgconf clang-format
@@ -11,6 +12,10 @@ ZORVIK_PACKAGES=(
   libcups2-dev cups cups-client cups-daemon
   libarchive-dev
 )
+
+# Optional: the fuzzers (scripts/fuzz, and the short fuzzing in scripts/test) need clang with
+# libFuzzer and the sanitizers' runtimes, and llvm-symbolizer for readable crash reports.
+ZORVIK_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 
 zorvik_missing_packages() {
   local package
@@ -37,17 +42,30 @@ zorvik_install_packages() {
     && DEBIAN_FRONTEND=noninteractive "${command[@]}" -qq
 }
 
-# Configures (with the CMake options given, kept in the cache) and builds incrementally; prints
-# nothing when there is nothing to build.
+# Configures build/ (with the CMake options given, kept in the cache) and builds incrementally;
+# prints nothing when there is nothing to build.
 zorvik_build() {
-  mkdir -p "$ZORVIK_BUILD"
-  if [ ! -f "$ZORVIK_BUILD/CMakeCache.txt" ] || [ $# -gt 0 ]; then
-    cmake -S "$ZORVIK_ROOT" -B "$ZORVIK_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" \
-      >"$ZORVIK_BUILD/configure.log" 2>&1 \
-      || { cat "$ZORVIK_BUILD/configure.log" >&2; return 1; }
+  zorvik_build_in "$ZORVIK_BUILD" "$@"
+}
+
+# The same in the build folder FOLDER; with --target NAME as the first two arguments, builds only
+# that target. The other arguments are CMake options.
+zorvik_build_in() {  # FOLDER [--target NAME] [CMAKE_OPTION...]
+  local folder=$1
+  shift
+  local target=()
+  if [ "${1:-}" = --target ]; then
+    target=(--target "$2")
+    shift 2
   fi
-  local log="$ZORVIK_BUILD/build.log"
-  if ! cmake --build "$ZORVIK_BUILD" -j "$(nproc)" >"$log" 2>&1; then
+  mkdir -p "$folder"
+  if [ ! -f "$folder/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+    cmake -S "$ZORVIK_ROOT" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" \
+      >"$folder/configure.log" 2>&1 \
+      || { cat "$folder/configure.log" >&2; return 1; }
+  fi
+  local log="$folder/build.log"
+  if ! cmake --build "$folder" "${target[@]}" -j "$(nproc)" >"$log" 2>&1; then
     cat "$log" >&2
     return 1
   fi

@@ -35,10 +35,12 @@ void writeEntry(archive* writer, const TestEntry& source) {
         case TestEntry::Kind::Folder:
             archive_entry_set_filetype(entry.get(), AE_IFDIR);
             archive_entry_set_perm(entry.get(), 0755);
+            archive_entry_set_size(entry.get(), 0);  // cpio wants every size
             break;
         case TestEntry::Kind::SymbolicLink:
             archive_entry_set_filetype(entry.get(), AE_IFLNK);
             archive_entry_set_perm(entry.get(), 0777);
+            archive_entry_set_size(entry.get(), 0);
             archive_entry_set_symlink(entry.get(), source.bytes.c_str());
             break;
     }
@@ -54,10 +56,17 @@ std::string archiveBytes(const std::vector<TestEntry>& entries, TestArchiveForma
     std::string bytes;
     std::unique_ptr<archive, decltype(&archive_write_free)> writer(archive_write_new(),
                                                                    archive_write_free);
-    if (format == TestArchiveFormat::Zip)
-        archive_write_set_format_zip(writer.get());
-    else
-        archive_write_set_format_pax_restricted(writer.get());
+    switch (format) {
+        case TestArchiveFormat::Zip:
+            archive_write_set_format_zip(writer.get());
+            break;
+        case TestArchiveFormat::Tar:
+            archive_write_set_format_pax_restricted(writer.get());
+            break;
+        case TestArchiveFormat::Cpio:
+            archive_write_set_format_cpio_newc(writer.get());
+            break;
+    }
     archive_write_set_bytes_in_last_block(writer.get(), 1);
     check(archive_write_open(writer.get(), &bytes, nullptr, appendToString, nullptr), writer.get());
     for (const TestEntry& entry : entries)

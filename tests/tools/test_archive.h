@@ -14,7 +14,7 @@ struct TestEntry {
     Kind kind = Kind::File;
 };
 
-enum class TestArchiveFormat { Zip, Tar };
+enum class TestArchiveFormat { Zip, Tar, Cpio };
 
 // The bytes of an archive holding `entries` in their order, written with libarchive.
 std::string archiveBytes(const std::vector<TestEntry>& entries,

@@ -1,0 +1,4 @@
+REM Zorvik
+copy /b C:\ZORVIK\ETIQ01.001 Lpt1:
+COPY /B C:\ZORVIK\ETIQ02.002 com2
+PAUSE
