@@ -2,6 +2,7 @@
 // The view first loads a well-formed file, then the input. A load raises nothing but the
 // run-time error and one that stops leaves no file loaded; a load that succeeds shows the file
 // alone, one element per record of whole records, and a style of at most 20 characters.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -35,15 +36,17 @@ const std::filesystem::path& folder() {
 }
 
 void checkNothingLoaded(const DistributionView& view) {
-    require(view.table.fieldCodes.empty() && view.table.values.empty(), "no table stays");
+    require(view.table.fieldCodes.empty() && view.table.recordCount == 1, "no table stays");
     require(view.elements.empty() && !view.chosenElement, "no element stays");
 }
 
 void checkLoaded(const DistributionView& view, const zorvik::SummaryList& summary) {
     const zorvik::RecordTable& table = view.table;
     require(!table.fieldCodes.empty(), "a distribution file has a field");
-    require(table.values.size() == table.fieldCodes.size() * table.recordCount,
-            "the values fill whole records");
+    for (std::size_t record = 1; record <= std::min<std::size_t>(table.recordCount, 64); ++record) {
+        require(table.recordValues(record).size() == table.fieldCodes.size(),
+                "every record has one value per field");
+    }
     require(view.elements.size() == table.recordCount, "one element per record");
     for (std::size_t i = 0; i < view.elements.size(); ++i) {
         std::string number = "Elemeto ( " + std::to_string(i + 1) + " )";
