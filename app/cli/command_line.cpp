@@ -128,9 +128,9 @@ const std::vector<CommandSpec>& commandTable() {
 }
 
 const CommandSpec* findCommand(std::string_view name) {
-    for (const CommandSpec& spec : commandTable()) {
-        if (spec.name == name)
-            return &spec;
+    for (const CommandSpec& entry : commandTable()) {
+        if (entry.name == name)
+            return &entry;
     }
     return nullptr;
 }
@@ -140,10 +140,10 @@ int runHelp(const std::vector<std::string>& args) {
         printUsage(std::cout);
         return kExitOk;
     }
-    const CommandSpec* spec = findCommand(args[0]);
-    if (spec == nullptr)
+    const CommandSpec* entry = findCommand(args[0]);
+    if (entry == nullptr)
         return usageError("help", "unknown command '" + args[0] + "'");
-    printCommandHelp(*spec, std::cout);
+    printCommandHelp(*entry, std::cout);
     return kExitOk;
 }
 
@@ -158,10 +158,10 @@ void printUsage(std::ostream& out) {
            "                          selected\n"
            "\n"
            "Commands:\n";
-    for (const CommandSpec& spec : commandTable()) {
-        std::string usage = std::string(spec.name) + " " + std::string(spec.arguments);
+    for (const CommandSpec& entry : commandTable()) {
+        std::string usage = std::string(entry.name) + " " + std::string(entry.arguments);
         out << "  " << usage << std::string(usage.size() < 24 ? 24 - usage.size() : 1, ' ')
-            << spec.summary << "\n";
+            << entry.summary << "\n";
     }
     out << "  help COMMAND            show a command's options and help\n"
            "  --help                  show this help\n"
@@ -194,17 +194,17 @@ int runCommandLine(int argc, char** argv) {
     }
     if (name == "help")
         return runHelp(rest);
-    const CommandSpec* spec = findCommand(name);
-    if (spec == nullptr)
+    const CommandSpec* entry = findCommand(name);
+    if (entry == nullptr)
         return usageError("", "unknown command '" + name + "'");
     if (asksForHelp(rest)) {
-        printCommandHelp(*spec, std::cout);
+        printCommandHelp(*entry, std::cout);
         return kExitOk;
     }
     ParsedCommand parsed;
-    if (std::string problem = parseCommand(*spec, rest, parsed); !problem.empty())
-        return usageError(spec->name, problem);
-    return spec->run(parsed);
+    if (std::string problem = parseCommand(*entry, rest, parsed); !problem.empty())
+        return usageError(entry->name, problem);
+    return entry->run(parsed);
 }
 
 }  // namespace zorvik::cli

@@ -6,16 +6,16 @@ namespace zorvik::cli {
 
 namespace {
 
-const OptionSpec* findLong(const CommandSpec& spec, std::string_view name) {
-    auto found = std::find_if(spec.options.begin(), spec.options.end(),
+const OptionSpec* findLong(const CommandSpec& entry, std::string_view name) {
+    auto found = std::find_if(entry.options.begin(), entry.options.end(),
                               [&](const OptionSpec& option) { return option.name == name; });
-    return found == spec.options.end() ? nullptr : &*found;
+    return found == entry.options.end() ? nullptr : &*found;
 }
 
-const OptionSpec* findShort(const CommandSpec& spec, char name) {
-    auto found = std::find_if(spec.options.begin(), spec.options.end(),
+const OptionSpec* findShort(const CommandSpec& entry, char name) {
+    auto found = std::find_if(entry.options.begin(), entry.options.end(),
                               [&](const OptionSpec& option) { return option.shortName == name; });
-    return found == spec.options.end() ? nullptr : &*found;
+    return found == entry.options.end() ? nullptr : &*found;
 }
 
 std::string optionLabel(const OptionSpec& option) {
@@ -35,7 +35,7 @@ std::optional<std::string> ParsedCommand::value(std::string_view name) const {
     return found->second;
 }
 
-std::string parseCommand(const CommandSpec& spec, const std::vector<std::string>& args,
+std::string parseCommand(const CommandSpec& entry, const std::vector<std::string>& args,
                          ParsedCommand& parsed) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -55,8 +55,9 @@ std::string parseCommand(const CommandSpec& spec, const std::vector<std::string>
             attached = std::string(text.substr(equals + 1));
             text = text.substr(0, equals);
         }
-        const OptionSpec* option =
-            isLong ? findLong(spec, text) : (text.size() == 1 ? findShort(spec, text[0]) : nullptr);
+        const OptionSpec* option = isLong
+                                       ? findLong(entry, text)
+                                       : (text.size() == 1 ? findShort(entry, text[0]) : nullptr);
         if (option == nullptr)
             return "unknown option '" + arg + "'";
         std::string key(option->name);
@@ -72,10 +73,10 @@ std::string parseCommand(const CommandSpec& spec, const std::vector<std::string>
             return "option '" + arg + "' needs a value (" + std::string(option->valueName) + ")";
         }
     }
-    if (parsed.arguments.size() < spec.minArguments)
-        return "missing arguments: " + std::string(spec.arguments);
-    if (parsed.arguments.size() > spec.maxArguments)
-        return "too many arguments: " + std::string(spec.arguments);
+    if (parsed.arguments.size() < entry.minArguments)
+        return "missing arguments: " + std::string(entry.arguments);
+    if (parsed.arguments.size() > entry.maxArguments)
+        return "too many arguments: " + std::string(entry.arguments);
     return "";
 }
 
@@ -89,16 +90,16 @@ bool asksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
-void printCommandHelp(const CommandSpec& spec, std::ostream& out) {
-    out << "Usage: zorvik " << spec.name << (spec.options.empty() ? "" : " [OPTIONS]")
-        << (spec.arguments.empty() ? "" : " ") << spec.arguments << "\n"
-        << spec.summary << "\n";
-    if (!spec.details.empty())
-        out << "\n" << spec.details;
-    if (spec.options.empty())
+void printCommandHelp(const CommandSpec& entry, std::ostream& out) {
+    out << "Usage: zorvik " << entry.name << (entry.options.empty() ? "" : " [OPTIONS]")
+        << (entry.arguments.empty() ? "" : " ") << entry.arguments << "\n"
+        << entry.summary << "\n";
+    if (!entry.details.empty())
+        out << "\n" << entry.details;
+    if (entry.options.empty())
         return;
     out << "\nOptions:\n";
-    for (const OptionSpec& option : spec.options) {
+    for (const OptionSpec& option : entry.options) {
         std::string label = optionLabel(option);
         out << "  " << label << std::string(label.size() < 22 ? 22 - label.size() : 1, ' ')
             << option.help << "\n";

@@ -44,15 +44,15 @@ struct CommandSpec {
     CommandHandler run = nullptr;
 };
 
-// Reads `args` against `spec`: "--name VALUE", "--name=VALUE", "-n VALUE", flags, "--" to end
+// Reads `args` against `entry`: "--name VALUE", "--name=VALUE", "-n VALUE", flags, "--" to end
 // the options. Returns the usage problem, or "" when the arguments fit.
-std::string parseCommand(const CommandSpec& spec, const std::vector<std::string>& args,
+std::string parseCommand(const CommandSpec& entry, const std::vector<std::string>& args,
                          ParsedCommand& parsed);
 
 // Whether `args` ask for the command's help ("--help" or "-h" before any "--").
 bool asksForHelp(const std::vector<std::string>& args);
 
 // The command's usage line, its options and its help.
-void printCommandHelp(const CommandSpec& spec, std::ostream& out);
+void printCommandHelp(const CommandSpec& entry, std::ostream& out);
 
 }  // namespace zorvik::cli
