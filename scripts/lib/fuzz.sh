@@ -64,10 +64,14 @@ zorvik_fuzz_run() {  # NAME SECONDS
       [[ -z $option || $option == \#* ]] || options+=("$option")
     done <"$ZORVIK_ROOT/fuzz/$name.options"
   fi
+  # The fuzzers' temporary folders, which a crash leaves behind, stay in build-fuzz/tmp/NAME.
+  local temporary="$ZORVIK_FUZZ_BUILD/tmp/$name"
+  rm -rf "$temporary"
+  mkdir -p "$temporary"
   local before
   before=$(find "$artifacts" -type f | wc -l)
   local status=0
-  env "${ZORVIK_SANITIZER_ENV[@]}" "$program" "${options[@]}" "$found" \
+  env "${ZORVIK_SANITIZER_ENV[@]}" TMPDIR="$temporary" "$program" "${options[@]}" "$found" \
     "$ZORVIK_ROOT/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
