@@ -1,7 +1,7 @@
 // make_archive_corpus DIR: writes the archives that the zdarc fuzzer starts from into DIR:
-// ordinary label archives and hostile ones (names leaving the folder, absolute names, links and
-// paths through them), as zip, tar and cpio. Kept tiny, as they are committed in
-// fuzz/corpus/zdarc/.
+// ordinary label archives, hostile ones (names leaving the folder, absolute names, links and
+// paths through them) as zip, tar and cpio, and a small decompression bomb. Kept tiny, as they
+// are committed in fuzz/corpus/zdarc/.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,6 +34,15 @@ const std::vector<TestEntry> kHostile = {
     {"./kept.001", "A\r\n0001\r\nSKU\r\n"},
 };
 
+// Files of zeros that deflate to almost nothing: one above the fuzzer's limit per file, and
+// together above its limit for all files.
+std::vector<TestEntry> bombEntries() {
+    std::vector<TestEntry> entries = {{"big.001", std::string(20000, '\0')}};
+    for (char name = 'a'; name <= 'e'; ++name)
+        entries.push_back({std::string(1, name) + ".001", std::string(15000, '\0')});
+    return entries;
+}
+
 void write(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -51,5 +60,6 @@ int main(int argc, char** argv) {
     write(folder / "hostile.zip", archiveBytes(kHostile, TestArchiveFormat::Zip));
     write(folder / "ordinary.tar", archiveBytes(kOrdinary, TestArchiveFormat::Tar));
     write(folder / "hostile.cpio", archiveBytes(kHostile, TestArchiveFormat::Cpio));
+    write(folder / "bomb.zip", archiveBytes(bombEntries(), TestArchiveFormat::Zip));
     return 0;
 }

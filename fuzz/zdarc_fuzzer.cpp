@@ -125,10 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zorvik::fuzz::writeFile(paths.archive, zorvik::fuzz::textOf(data, size));
     prepareFolder(paths);
 
+    // Limits small enough for an input of a few kilobytes to reach each of them.
     zorvik::zdarc::ExpansionLimits limits;
-    limits.maxFileBytes = 1 << 20;
-    limits.maxTotalBytes = 4 << 20;
-    limits.maxEntries = 256;
+    limits.maxFileBytes = 16 << 10;
+    limits.maxTotalBytes = 64 << 10;
+    limits.maxEntries = 32;
     zorvik::zdarc::ExpansionReport report;
     // The program expands into the working folder; libFuzzer reads and writes its files relative
     // to the one it started in, so that one comes back at once.

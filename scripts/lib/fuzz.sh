@@ -2,6 +2,8 @@
 # sanitizers. Source it after setup.sh.
 
 ZORVIK_FUZZ_BUILD="$ZORVIK_ROOT/build-fuzz"
+# Where the fuzzers keep the new inputs they find, NAME/ for each, used again by later runs.
+ZORVIK_FUZZ_FOUND="${ZORVIK_FUZZ_FOUND:-$ZORVIK_FUZZ_BUILD/corpus}"
 ZORVIK_SANITIZER_ENV=(
   ASAN_OPTIONS="${ASAN_OPTIONS:-check_initialization_order=1}"
   UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -41,13 +43,13 @@ zorvik_fuzz_build() {
     -DZORVIK_BUILD_FUZZERS=ON -DZORVIK_BUILD_TESTS=OFF -DZORVIK_BUILD_BENCH=OFF -DZORVIK_WERROR=ON
 }
 
-# Runs one fuzzer for SECONDS from its corpus (fuzz/corpus/NAME, never changed; what it finds
-# goes to build-fuzz/corpus/NAME) and prints one line: its executions, or the crash it found
-# with the command that replays it. Fails when it found one.
+# Runs one fuzzer for SECONDS from its corpus (fuzz/corpus/NAME, never changed, and what earlier
+# runs found in $ZORVIK_FUZZ_FOUND/NAME, where it adds what it finds) and prints one line: its
+# executions, or the crash it found with the command that replays it. Fails when it found one.
 zorvik_fuzz_run() {  # NAME SECONDS
   local name=$1 seconds=$2
   local program="$ZORVIK_FUZZ_BUILD/fuzz/fuzz_$name"
-  local found="$ZORVIK_FUZZ_BUILD/corpus/$name"
+  local found="$ZORVIK_FUZZ_FOUND/$name"
   local artifacts="$ZORVIK_FUZZ_BUILD/artifacts/$name/"
   local log="$ZORVIK_FUZZ_BUILD/logs/$name.log"
   mkdir -p "$found" "$artifacts" "${log%/*}"
@@ -62,10 +64,14 @@ zorvik_fuzz_run() {  # NAME SECONDS
       [[ -z $option || $option == \#* ]] || options+=("$option")
     done <"$ZORVIK_ROOT/fuzz/$name.options"
   fi
+  # The fuzzers' temporary folders, which a crash leaves behind, stay in build-fuzz/tmp/NAME.
+  local temporary="$ZORVIK_FUZZ_BUILD/tmp/$name"
+  rm -rf "$temporary"
+  mkdir -p "$temporary"
   local before
   before=$(find "$artifacts" -type f | wc -l)
   local status=0
-  env "${ZORVIK_SANITIZER_ENV[@]}" "$program" "${options[@]}" "$found" \
+  env "${ZORVIK_SANITIZER_ENV[@]}" TMPDIR="$temporary" "$program" "${options[@]}" "$found" \
     "$ZORVIK_ROOT/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
