@@ -1,5 +1,6 @@
 #include "jobs/folder_browser.h"
 
+#include "jobs/cp1252.h"
 #include "jobs/file_mask.h"
 #include "jobs/job_file.h"
 #include "jobs/job_folder.h"
@@ -24,7 +25,13 @@ bool pointFileList(FolderFileList& list, const fs::path& folder, std::string_vie
 bool enterFolder(FolderFiles& files, const fs::path& folder) {
     std::error_code error;
     fs::path target = fs::weakly_canonical(fs::absolute(folder, error), error);
-    if (error || !platform::setWorkingFolder(target))
+    if (error || !fs::is_directory(target, error))
+        return false;
+    // A folder that can be entered but not read would show as empty: say so instead.
+    if (std::optional<std::string> problem = platform::folderListingProblem(target))
+        throw RunTimeError("No se puede leer la carpeta " + textForDisplay(target.string()) + ": " +
+                           *problem);
+    if (!platform::setWorkingFolder(target))
         return false;
     files.current = target;
     files.jobFiles.folder = target;

@@ -12,7 +12,7 @@ namespace zorvik {
 
 // Makes `folder` the current folder (and the process's working folder) and re-reads its file
 // lists; nothing is selected afterwards. Returns false, changing nothing, when the folder cannot
-// be entered.
+// be entered; throws RunTimeError, changing nothing, when it can be entered but not read.
 bool enterFolder(FolderFiles& files, const std::filesystem::path& folder);
 
 // Points a file list at `folder` under `mask`: re-reads it when the folder differs. Returns

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +107,25 @@ std::vector<std::string> listRegularFiles(const fs::path& folder) {
 
 std::vector<std::string> listSubfolders(const fs::path& folder) {
     return listEntries(folder, true);
+}
+
+std::optional<std::string> folderListingProblem(const fs::path& folder) {
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries != nullptr) {
+        ::closedir(entries);
+        return std::nullopt;
+    }
+    switch (errno) {
+        case EACCES:
+        case EPERM:
+            return "permiso denegado";
+        case ENOENT:
+            return "no existe";
+        case ENOTDIR:
+            return "no es una carpeta";
+        default:
+            return "error de lectura (" + std::to_string(errno) + ")";
+    }
 }
 
 bool setWorkingFolder(const fs::path& folder) {

@@ -27,6 +27,10 @@ bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 std::vector<std::string> listRegularFiles(const std::filesystem::path& folder);
 std::vector<std::string> listSubfolders(const std::filesystem::path& folder);
 
+// Why the entries of `folder` cannot be listed, in the operator's words ("permiso denegado");
+// nullopt when they can.
+std::optional<std::string> folderListingProblem(const std::filesystem::path& folder);
+
 bool setWorkingFolder(const std::filesystem::path& folder);
 std::filesystem::path workingFolder();
 

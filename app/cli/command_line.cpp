@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/cli/command.h"
+#include "app/cli/console_operator.h"
+#include "jobs/error_guard.h"
 
 namespace zorvik::cli {
 
@@ -204,7 +206,12 @@ int runCommandLine(int argc, char** argv) {
     ParsedCommand parsed;
     if (std::string problem = parseCommand(*entry, rest, parsed); !problem.empty())
         return usageError(entry->name, problem);
-    return entry->run(parsed);
+    // An error that a command did not catch itself ends that command with its message, never with
+    // a bare abort.
+    int status = kExitRunTimeError;
+    ConsoleOperator op(true);
+    runGuarded(op, [&] { status = entry->run(parsed); });
+    return status;
 }
 
 }  // namespace zorvik::cli

@@ -13,6 +13,7 @@
 #include "app/window/remembered_place.h"
 #include "app/window/splash_window.h"
 #include "app/window/web_address.h"
+#include "jobs/run_time_error.h"
 #include "platform/files.h"
 #include "platform/spooler.h"
 #include "session/browsing.h"
@@ -109,7 +110,13 @@ TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
     connectHandlers();
     setFixedSize(kWindowWidth, kWindowHeight);
     centreOnScreen(this);
-    openFolder(state_, rememberedFolder());
+    // The window opens on a folder even when the remembered one, or the working one, cannot be
+    // read.
+    try {
+        openFolder(state_, rememberedFolder());
+    } catch (const RunTimeError&) {
+        openFolder(state_, "/");
+    }
     FormCreate();
     mirrorState();
 }

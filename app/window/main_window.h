@@ -215,7 +215,7 @@ class TForm1 : public QMainWindow {
 
     // Runs one handler: an error shows its message and leaves what was done in place.
     template <typename Handler>
-    void runHandler(Handler&& handler);
+    bool runHandler(Handler&& handler);
     // A handler that may run for long (a print run): the controls that start handlers are
     // disabled meanwhile, "Imprimir" becomes "Detener", and a close of the window asks whether
     // to stop the run, then waits for its end.
@@ -261,8 +261,8 @@ class TForm1 : public QMainWindow {
 };
 
 template <typename Handler>
-void TForm1::runHandler(Handler&& handler) {
-    runGuarded(operator_, [&] {
+bool TForm1::runHandler(Handler&& handler) {
+    bool ranToEnd = runGuarded(operator_, [&] {
         try {
             handler();
         } catch (...) {
@@ -271,6 +271,7 @@ void TForm1::runHandler(Handler&& handler) {
         }
     });
     mirrorState();
+    return ranToEnd;
 }
 
 template <typename Handler>

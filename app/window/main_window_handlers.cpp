@@ -185,7 +185,8 @@ void TForm1::readJobFileSelection() {
 
 void TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
     bool opened = false;
-    runHandler([&] { opened = openFolder(state_, folder); });
+    if (!runHandler([&] { opened = openFolder(state_, folder); }))
+        return;  // the reason has been shown
     if (!opened) {
         operator_.showError("No se puede abrir la carpeta " + textForDisplay(folder.string()));
         return;

@@ -22,7 +22,8 @@ std::filesystem::path rememberedFolder() {
     QByteArray saved = settings().value(kFolderKey).toByteArray();
     std::filesystem::path folder = saved.toStdString();
     std::error_code error;
-    if (!saved.isEmpty() && std::filesystem::is_directory(folder, error))
+    if (!saved.isEmpty() && std::filesystem::is_directory(folder, error) &&
+        !platform::folderListingProblem(folder))
         return folder;
     return platform::workingFolder();
 }

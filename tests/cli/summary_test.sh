@@ -54,6 +54,21 @@ done
 "$zorvik" help nothing >/dev/null 2>&1; rc=$?
 check "help for an unknown command" 2 "$rc"
 
+# A folder that can be entered but not read is said to be unreadable, not shown as empty. Root
+# reads every folder, so then the program runs as nobody.
+mkdir -m 711 "$dir/locked"
+cp "$dir/one.001" "$dir/locked/"
+as_reader=()
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 755 "$dir"
+  as_reader=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+out=$("${as_reader[@]}" "$zorvik" summary "$dir/locked" 2>"$dir/err"); rc=$?
+check "unreadable folder: nothing listed" "" "$out"
+check "unreadable folder: message" "No se puede leer la carpeta $dir/locked: permiso denegado" \
+  "$(cat "$dir/err")"
+check "unreadable folder: exit" 1 "$rc"
+
 "$zorvik" --help | grep -q '^Usage: zorvik' || { echo "FAIL help"; fail=1; }
 "$zorvik" --version | grep -q '^zorvik 9.0' || { echo "FAIL version"; fail=1; }
 [ $fail -eq 0 ] && echo "summary command: all checks passed"
