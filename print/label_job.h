@@ -33,12 +33,13 @@ struct LabelJob {
     std::string title;                  // the spooler's document title (8-bit job text)
     std::string text;                   // the job's bytes; the session adds the form feed
     std::size_t sentFrom = 0;           // what goes to the printer of `text` starts here
-    std::vector<WorkFile> workFiles;    // written, in order, before the job is sent
-    std::string labelChangeBefore;      // asked for once the work files are written, before sending
-    std::string labelChangeAfter;       // asked for once the job has been sent, when not empty
-    bool unselectsFile = false;         // the file leaves the job-file selection once sent
-    bool dropsSummaryLine = false;      // the file's summary line goes once the job is sent
-    bool endsFile = true;               // the last job of its file
+    // Written, in order, once the spooler took the job (before it, for a job sent instead).
+    std::vector<WorkFile> workFiles;
+    std::string labelChangeBefore;  // asked for before sending
+    std::string labelChangeAfter;   // asked for once the job has been sent, when not empty
+    bool unselectsFile = false;     // the file leaves the job-file selection once sent
+    bool dropsSummaryLine = false;  // the file's summary line goes once the job is sent
+    bool endsFile = true;           // the last job of its file
     // The session holds the job back until then, keeping the operator's window alive.
     std::chrono::steady_clock::time_point notBefore{};
     // For a job that reaches the printer some other way than the spooler: called once the work

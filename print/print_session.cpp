@@ -52,8 +52,10 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
             reportStop(source.filesLeft());
             return RunOutcome::Stopped;
         }
-        for (const WorkFile& workFile : job->workFiles)
-            writeWorkFile(workFile.windowsPath, workFile.holdsJobText ? job->text : workFile.text);
+        // A job sent some other way reads its work files; the spooler's jobs leave theirs once
+        // taken, so that they never hold a job that was not sent.
+        if (job->sendInstead)
+            writeWorkFiles(*job);
         if (!job->labelChangeBefore.empty())
             op_.waitForLabelChange(job->labelChangeBefore);
         SendResult result = send(*job);
@@ -66,6 +68,8 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
             return RunOutcome::Stopped;
         }
         markSent(*job, filesAtStart, sentBefore);
+        if (!job->sendInstead)
+            writeWorkFiles(*job);
         if (!job->labelChangeAfter.empty())
             op_.waitForLabelChange(job->labelChangeAfter);
     }
@@ -130,6 +134,11 @@ bool PrintSession::openWaitingForRoom() {
     if (waited)
         op_.showStatus("");
     return opened;
+}
+
+void PrintSession::writeWorkFiles(const LabelJob& job) {
+    for (const WorkFile& workFile : job.workFiles)
+        writeWorkFile(workFile.windowsPath, workFile.holdsJobText ? job.text : workFile.text);
 }
 
 bool PrintSession::waitUntil(std::chrono::steady_clock::time_point time) {

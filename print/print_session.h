@@ -53,6 +53,7 @@ class PrintSession {
     SendResult send(const LabelJob& job);
     bool openWaitingForRoom();
     // Waits until `time`; false when the operator asked to stop meanwhile.
+    void writeWorkFiles(const LabelJob& job);
     bool waitUntil(std::chrono::steady_clock::time_point time);
     // Pauses, keeping the operator's window alive; false when the operator asked to stop.
     bool pause(int milliseconds);

@@ -158,13 +158,14 @@ TEST_F(DataFilePrintTest, APurchaseOrderGroupPrintsItsFilesThenTheSelectedOnes) 
     run->select({"y.001"});
     choosePurchaseOrder(0);
     ASSERT_EQ(run->state.summary.size(), 4u);
-    // The change to B is asked for once x4's first label is kept, before it is sent.
+    // The change to B is asked for before x4's first label is sent; the work files still hold
+    // what was sent last, and x4's first label once it has been taken.
     std::size_t arrivedAtTheChange = 0;
     run->op.onLabelChange = [&] {
         if (run->op.labelChanges.size() > 1)
             return;
         arrivedAtTheChange = labels->arrivedJobs().size() - alreadyArrived;
-        EXPECT_EQ(run->workFile("OC_1.txt"), "T\r\n^FDb1\r\n");
+        EXPECT_EQ(run->workFile("OC_1.txt"), "T\r\n^FDa1\r\n\r\n^XZ\r\n");
         EXPECT_EQ(run->workFile("LIST3.txt"), "\r\n^XA\r\n^XZ\r\n");
     };
 
@@ -180,6 +181,7 @@ TEST_F(DataFilePrintTest, APurchaseOrderGroupPrintsItsFilesThenTheSelectedOnes) 
     EXPECT_EQ(run->op.labelChanges,
               (std::vector<std::string>{labelChangeTo("B"), labelChangeTo("A")}));
     EXPECT_LE(arrivedAtTheChange, 4u);
+    EXPECT_EQ(run->workFile("OC_1.txt"), "T\r\n^FDb1\r\n");
     EXPECT_TRUE(run->state.summary.empty());
     EXPECT_TRUE(selectedNames().empty());
 }

@@ -203,10 +203,13 @@ TEST_F(PrintRunTest, RejectedJobIsReportedAndNothingIsLost) {
     EXPECT_EQ(selectedNames(), (std::vector<std::string>{"a.001", "b.001"}));
     EXPECT_EQ(run->state.summary.size(), 2u);
     EXPECT_EQ(run->channels->RAWPrinter1.state(), 0);
+    // The work files never hold a job that was not sent.
+    EXPECT_FALSE(std::filesystem::exists(run->driveC.path() / "LIST2.txt"));
 
     bed->accept("labels");
     EXPECT_EQ(run->print(), RunOutcome::Completed);
     EXPECT_EQ(arrived(2), (std::vector<std::string>{"a.001\r\n\f", "b.001\r\n\f"}));
+    EXPECT_EQ(run->workFile("LIST2.txt"), "A\r\n1\r\nS\r\nb.001\r\n");
 }
 
 TEST_F(PrintRunTest, DataFileHandsTheRestOfTheRunToTheSelectedFilesPass) {
