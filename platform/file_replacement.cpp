@@ -1,12 +1,17 @@
 #include "platform/file_replacement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/descriptor_io.h"
 
@@ -41,7 +46,56 @@ int createTemporary(int folderFd, const std::string& name, std::string& temporar
     return -1;
 }
 
+// The process that made the temporary file `name` (".NAME.PID.N", numbers in hex); nullopt for
+// any other name.
+std::optional<pid_t> temporaryOwner(std::string_view name) {
+    std::size_t lastDot = name.rfind('.');
+    if (name.size() < 2 || name[0] != '.' || lastDot == std::string_view::npos || lastDot == 0)
+        return std::nullopt;
+    std::size_t pidDot = name.rfind('.', lastDot - 1);
+    if (pidDot == std::string_view::npos || pidDot < 2)
+        return std::nullopt;
+    auto isHex = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 8 &&
+               digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    };
+    std::string_view pid = name.substr(pidDot + 1, lastDot - pidDot - 1);
+    if (!isHex(pid) || !isHex(name.substr(lastDot + 1)))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stoul(std::string(pid), nullptr, 16));
+}
+
+bool processIsAlive(pid_t pid) {
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
 }  // namespace
+
+int removeAbandonedReplacements(int folderFd) {
+    int duplicate = ::dup(folderFd);
+    DIR* entries = duplicate >= 0 ? ::fdopendir(duplicate) : nullptr;
+    if (entries == nullptr) {
+        if (duplicate >= 0)
+            ::close(duplicate);
+        return 0;
+    }
+    ::rewinddir(entries);
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = ::readdir(entries)) {
+        std::optional<pid_t> owner = temporaryOwner(entry->d_name);
+        if (owner && *owner != ::getpid() && !processIsAlive(*owner))
+            abandoned.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
+    int removed = 0;
+    for (const std::string& name : abandoned) {
+        struct stat status {};
+        if (::fstatat(folderFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && ::unlinkat(folderFd, name.c_str(), 0) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 FileReplacement::FileReplacement(int folderFd, std::string name, mode_t mode)
     : folderFd_(folderFd), name_(std::move(name)) {
@@ -56,6 +110,10 @@ FileReplacement::~FileReplacement() {
 
 bool FileReplacement::write(std::string_view bytes) {
     return fd_ >= 0 && writeAll(fd_, bytes);
+}
+
+bool FileReplacement::flush() {
+    return fd_ >= 0 && ::fdatasync(fd_) == 0;
 }
 
 bool FileReplacement::setModificationTime(std::time_t seconds) {

@@ -24,6 +24,9 @@ class FileReplacement {
     const std::string& temporaryName() const { return temporaryName_; }
 
     bool write(std::string_view bytes);
+    // Puts what was written on the disk, so that a crash after commit() never leaves the final
+    // name holding an empty or partial file.
+    bool flush();
     bool setModificationTime(std::time_t seconds);
     // Closes the file and renames it onto the final name; false, and nothing left behind, when
     // that fails.
@@ -37,6 +40,11 @@ class FileReplacement {
     std::string temporaryName_;
     int fd_ = -1;
 };
+
+// Removes from the open folder `folderFd` the temporary files of replacements whose process has
+// ended without committing or discarding them (killed between write and rename). Returns how many
+// it removed.
+int removeAbandonedReplacements(int folderFd);
 
 // `mode` as a newly created file gets it under the process's file-creation mask.
 mode_t modeUnderUmask(mode_t mode);

@@ -98,7 +98,7 @@ bool replaceFile(const fs::path& path, std::string_view bytes) {
         return false;
     FolderHandle folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
     FileReplacement replacement(folder.fd(), path.filename(), modeForReplacement(path));
-    return replacement.write(bytes) && replacement.commit();
+    return replacement.write(bytes) && replacement.flush() && replacement.commit();
 }
 
 std::vector<std::string> listRegularFiles(const fs::path& folder) {

@@ -18,7 +18,8 @@ template <typename Enough>
 std::optional<std::string> readFileHead(const std::filesystem::path& path, Enough enough);
 
 // Replaces `path` by a file holding `bytes`: writes a temporary file beside it and renames it
-// over the old one, so a failed write never leaves a half-written file. Creates missing parent
+// over the old one once it is on the disk, so neither a failed write nor a crash ever leaves a
+// half-written file. Creates missing parent
 // folders. Returns false when any step fails (the old file, if any, is then untouched).
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
 

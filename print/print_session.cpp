@@ -40,6 +40,7 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
         LabelJobSource& source;
         ~ReportOnExit() { session.op_.runEnded(session.filesSent_, source.filesLeft()); }
     } reportOnExit{*this, source};
+    removeAbandonedWorkFiles();
     for (;;) {
         if (op_.stopRequested()) {
             reportStop(source.filesLeft());

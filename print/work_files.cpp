@@ -4,9 +4,21 @@
 
 #include "jobs/run_time_error.h"
 #include "platform/drive_c.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
+#include "platform/folder_handle.h"
 
 namespace zorvik {
+
+void removeAbandonedWorkFiles() {
+    std::error_code error;
+    std::filesystem::path root = platform::driveCRoot();
+    if (!std::filesystem::is_directory(root, error))
+        return;
+    platform::FolderHandle folder(root);
+    if (folder.fd() >= 0)
+        platform::removeAbandonedReplacements(folder.fd());
+}
 
 void writeWorkFile(std::string_view windowsPath, std::string_view text) {
     std::filesystem::path path;
