@@ -21,6 +21,10 @@ class ElementPrintJobs : public LabelJobSource {
 
     std::optional<LabelJob> next() override;
     std::size_t filesLeft() const override { return files_.filesLeft(); }
+    void jobSent(const LabelJob& job) override {
+        if (job.endsFile)
+            files_.fileSent();
+    }
 
   private:
     FileWalk files_;

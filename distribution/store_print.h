@@ -20,6 +20,10 @@ class StorePrintJobs : public LabelJobSource {
 
     std::optional<LabelJob> next() override;
     std::size_t filesLeft() const override { return files_.filesLeft(); }
+    void jobSent(const LabelJob& job) override {
+        if (job.endsFile)
+            files_.fileSent();
+    }
 
   private:
     std::optional<LabelJob> storeJob(const PreparedFile& file) const;

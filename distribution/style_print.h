@@ -20,6 +20,10 @@ class StylePrintJobs : public LabelJobSource {
 
     std::optional<LabelJob> next() override;
     std::size_t filesLeft() const override { return files_.filesLeft(); }
+    void jobSent(const LabelJob& job) override {
+        if (job.endsFile)
+            files_.fileSent();
+    }
 
   private:
     // Moves to the next file when the current one has printed every record; false at the end.

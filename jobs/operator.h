@@ -52,6 +52,8 @@ class Operator {
 
     // Whether the operator asked to stop the running print run.
     virtual bool stopRequested() { return false; }
+    // Whether the operator asked to stop at once: the job being sent is cancelled.
+    virtual bool stopAtOnceRequested() { return false; }
 };
 
 }  // namespace zorvik

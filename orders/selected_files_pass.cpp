@@ -19,9 +19,6 @@ SelectedFilesPassJobs::SelectedFilesPassJobs(const FolderFiles& folder,
       serialPort_(std::move(serialPort)) {}
 
 std::optional<LabelJob> SelectedFilesPassJobs::next() {
-    // The session asks for the next job only once the last one has gone out.
-    if (lastJobEndedFile_)
-        ++filesFinished_;
     std::optional<LabelJob> job = file_ ? nextOfCurrentFile() : std::nullopt;
     if (!job) {
         file_.reset();
@@ -29,10 +26,14 @@ std::optional<LabelJob> SelectedFilesPassJobs::next() {
             return std::nullopt;
         job = firstJobOf(names_[nextName_++]);
     }
-    lastJobEndedFile_ = job->endsFile;
     job->unselectsFile = job->endsFile;
     job->dropsSummaryLine = job->endsFile;
     return job;
+}
+
+void SelectedFilesPassJobs::jobSent(const LabelJob& job) {
+    if (job.endsFile)
+        ++filesFinished_;
 }
 
 std::optional<LabelJob> SelectedFilesPassJobs::nextOfCurrentFile() {

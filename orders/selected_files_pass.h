@@ -33,6 +33,7 @@ class SelectedFilesPassJobs : public LabelJobSource {
 
     std::optional<LabelJob> next() override;
     std::size_t filesLeft() const override { return names_.size() - filesFinished_; }
+    void jobSent(const LabelJob& job) override;
 
   private:
     // The next job of the file being printed; nullopt when it has none left.
@@ -47,7 +48,6 @@ class SelectedFilesPassJobs : public LabelJobSource {
     std::vector<std::string> names_;
     std::size_t nextName_ = 0;
     std::size_t filesFinished_ = 0;
-    bool lastJobEndedFile_ = false;
     LabelStock stock_;
     SerialPortHandOff serialPort_;
     std::optional<RecordLabels> file_;

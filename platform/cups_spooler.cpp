@@ -153,6 +153,8 @@ class CupsSpooler : public Spooler {
         return cupsCancelJob2(http_.get(), printer.c_str(), id, 0) == IPP_STATUS_OK;
     }
 
+    std::string serverAddress() const override { return cups::serverAddress(); }
+
     const SpoolerRefusal* serverProblem() const override { return problem_ ? &*problem_ : nullptr; }
 
     std::unique_ptr<PrinterConnection> openPrinter(const std::string& name,

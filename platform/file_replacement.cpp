@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/descriptor_io.h"
+#include "platform/process.h"
 
 namespace zorvik::platform {
 
@@ -65,10 +65,6 @@ std::optional<pid_t> temporaryOwner(std::string_view name) {
     return static_cast<pid_t>(std::stoul(std::string(pid), nullptr, 16));
 }
 
-bool processIsAlive(pid_t pid) {
-    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
-}
-
 }  // namespace
 
 int removeAbandonedReplacements(int folderFd) {
@@ -83,7 +79,7 @@ int removeAbandonedReplacements(int folderFd) {
     std::vector<std::string> abandoned;
     while (const dirent* entry = ::readdir(entries)) {
         std::optional<pid_t> owner = temporaryOwner(entry->d_name);
-        if (owner && *owner != ::getpid() && !processIsAlive(*owner))
+        if (owner && *owner != ::getpid() && !processIsRunning(*owner))
             abandoned.emplace_back(entry->d_name);
     }
     ::closedir(entries);

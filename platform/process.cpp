@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 #include <optional>
 
 #include "platform/terminal_window.h"
@@ -17,6 +18,23 @@
 extern char** environ;
 
 namespace zorvik::platform {
+
+int currentProcessId() {
+    return static_cast<int>(::getpid());
+}
+
+bool processIsRunning(int pid) {
+    if (pid <= 0 || (::kill(pid, 0) != 0 && errno != EPERM))
+        return false;
+    // A process that has ended but was not yet waited for is no longer running.
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    std::size_t nameEnd = line.rfind(')');
+    return nameEnd == std::string::npos || nameEnd + 2 >= line.size() ||
+           (line[nameEnd + 2] != 'Z' && line[nameEnd + 2] != 'X');
+}
 
 namespace {
 

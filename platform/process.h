@@ -9,6 +9,12 @@
 
 namespace zorvik::platform {
 
+// This process's number.
+int currentProcessId();
+
+// Whether the process `pid` still runs (one that has ended but was not waited for does not).
+bool processIsRunning(int pid);
+
 enum class ProcessOutput {
     Inherited,       // the program writes where this process writes
     Captured,        // its standard output and error go through one pipe into output()

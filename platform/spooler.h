@@ -68,6 +68,8 @@ class Spooler {
     virtual std::vector<PrinterInfo> printers() = 0;
     // Why the last call could not reach the print server; nullptr when it did.
     virtual const SpoolerRefusal* serverProblem() const { return nullptr; }
+    // The server, as HOST:PORT or a socket's path; "" when it cannot tell.
+    virtual std::string serverAddress() const { return ""; }
     // The default destination's name; "" when there is none.
     virtual std::string defaultPrinterName() = 0;
     // The jobs that the spooler knows on `printer`, finished ones included; none when the server

@@ -8,10 +8,13 @@ namespace zorvik::platform {
 
 namespace {
 
-std::atomic<bool> stopReceived{false};
+std::atomic<int> stopsReceived{0};
 
-void onStopSignal(int) {
-    stopReceived = true;
+void onStopSignal(int signal) {
+    if (++stopsReceived >= 3) {
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+    }
 }
 
 }  // namespace
@@ -20,15 +23,18 @@ void watchStopSignals() {
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a wait for the operator's answer ends at once. Once is enough: the next
-    // signal has the default effect.
-    action.sa_flags = SA_RESETHAND;
+    // No SA_RESTART: a wait for the operator's answer, or on the print server, ends at once.
+    action.sa_flags = 0;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
 
 bool stopSignalReceived() {
-    return stopReceived;
+    return stopsReceived > 0;
+}
+
+bool stopAtOnceReceived() {
+    return stopsReceived > 1;
 }
 
 }  // namespace zorvik::platform

@@ -16,12 +16,15 @@ class JobQueue : public LabelJobSource {
             return std::nullopt;
         LabelJob job = std::move(jobs_.front());
         jobs_.pop_front();
+        unsent_ = true;
         return job;
     }
-    std::size_t filesLeft() const override { return jobs_.size(); }
+    std::size_t filesLeft() const override { return jobs_.size() + (unsent_ ? 1 : 0); }
+    void jobSent(const LabelJob&) override { unsent_ = false; }
 
   private:
     std::deque<LabelJob> jobs_;
+    bool unsent_ = false;  // the job produced last has not been sent
 };
 
 }  // namespace zorvik

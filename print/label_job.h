@@ -59,6 +59,8 @@ class LabelJobSource {
     virtual std::optional<LabelJob> next() = 0;
     // The files still to send, the one of the job last produced included until it is sent.
     virtual std::size_t filesLeft() const = 0;
+    // The session sent `job`, the job that next() produced last.
+    virtual void jobSent(const LabelJob& job) { (void)job; }
 };
 
 }  // namespace zorvik

@@ -6,6 +6,7 @@
 #include "jobs/cp1252.h"
 #include "platform/pause.h"
 #include "print/print_history.h"
+#include "print/unfinished_jobs.h"
 #include "print/work_files.h"
 
 namespace zorvik {
@@ -18,6 +19,7 @@ constexpr int kLongestQueueWaitMs = 2000;
 constexpr auto kLongestQueueWait = std::chrono::minutes(30);
 // The longest the window goes without handling its events during a wait.
 constexpr int kPauseSliceMs = 50;
+constexpr std::size_t kWriteSliceBytes = 1 << 20;
 
 constexpr const char* kWaitingForQueue =
     "La cola de la impresora está llena: esperando a que acepte más trabajos...";
@@ -40,7 +42,11 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
         LabelJobSource& source;
         ~ReportOnExit() { session.op_.runEnded(session.filesSent_, source.filesLeft()); }
     } reportOnExit{*this, source};
-    removeAbandonedWorkFiles();
+    if (!leftoversCleared_) {
+        removeAbandonedWorkFiles();
+        cancelAbandonedJobs(channel_.spooler());
+        leftoversCleared_ = true;
+    }
     for (;;) {
         if (op_.stopRequested()) {
             reportStop(source.filesLeft());
@@ -69,6 +75,7 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
             return RunOutcome::Stopped;
         }
         markSent(*job, filesAtStart, sentBefore);
+        source.jobSent(*job);
         if (!job->sendInstead)
             writeWorkFiles(*job);
         if (!job->labelChangeAfter.empty())
@@ -85,19 +92,42 @@ PrintSession::SendResult PrintSession::send(const LabelJob& job) {
         return SendResult::Sent;
     }
     channel_.SetDocumentTitle(job.title);
-    bool sent = openWaitingForRoom() && channel_.WriteText(job.sentText()) && channel_.FormFeed() &&
-                channel_.Close();
+    bool opened = openWaitingForRoom();
+    if (opened) {
+        unfinishedJob_.started(channel_.spooler().serverAddress(), channel_.PrinterName(),
+                               channel_.openJobId());
+    }
+    bool sent = opened && writeJobText(job.sentText()) && channel_.FormFeed() && channel_.Close();
     if (sent) {
         reportTaken(job);
+        unfinishedJob_.finished();
         platform::pauseMilliseconds(kPauseAfterJobMs);
         return SendResult::Sent;
     }
     platform::SpoolerRefusal refusal = channel_.lastRefusal();
-    channel_.Abort();  // nothing of a refused job stays at the spooler
-    if (stoppedWhileWaiting_)
+    // Nothing of a refused or dropped job stays at the spooler; one that could not be cancelled
+    // stays on record for the next run to cancel.
+    if (channel_.Abort())
+        unfinishedJob_.finished();
+    if (stoppedWhileWaiting_ || stoppedAtOnce_)
         return SendResult::Stopped;
     reportRefusal(job, refusal.reason.empty() ? "el trabajo no fue aceptado" : refusal.reason);
     return refusal.serverUnreachable ? SendResult::ServerUnreachable : SendResult::Refused;
+}
+
+// Writes the job's bytes in slices, so that a request to stop at once drops the job between two
+// of them.
+bool PrintSession::writeJobText(std::string_view text) {
+    stoppedAtOnce_ = false;
+    for (std::size_t from = 0; from < text.size(); from += kWriteSliceBytes) {
+        if (op_.stopAtOnceRequested()) {
+            stoppedAtOnce_ = true;
+            return false;
+        }
+        if (!channel_.WriteText(text.substr(from, kWriteSliceBytes)))
+            return false;
+    }
+    return true;
 }
 
 // The job went to the spooler: the print history keeps it and the operator hears of it.

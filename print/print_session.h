@@ -9,6 +9,7 @@
 #include "jobs/summary_list.h"
 #include "print/label_job.h"
 #include "print/raw_printer.h"
+#include "print/unfinished_jobs.h"
 
 namespace zorvik {
 
@@ -34,7 +35,9 @@ struct RunMarks {
 // files, asks for a change of label stock where the job says so, waits while the spooler's queue
 // is full, sends the job, pauses 5 ms and marks it off (unselects its file, drops its summary
 // line, moves the progress bar). It stops at a refusal, telling the operator which file (and
-// record), printer and reason; and, when the operator asks, after the job being sent. A run may
+// record), printer and reason; and, when the operator asks, after the job being sent (or at once,
+// cancelling that job). It first cancels the jobs that a killed run left started at the server
+// and removes the work files such a run left half-written. A run may
 // go on from one source to the next through the same session: the progress bar counts the files
 // of each source, the stop message those of the whole run.
 class PrintSession {
@@ -52,8 +55,9 @@ class PrintSession {
     enum class SendResult { Sent, Refused, ServerUnreachable, Stopped };
     SendResult send(const LabelJob& job);
     bool openWaitingForRoom();
-    // Waits until `time`; false when the operator asked to stop meanwhile.
+    bool writeJobText(std::string_view text);
     void writeWorkFiles(const LabelJob& job);
+    // Waits until `time`; false when the operator asked to stop meanwhile.
     bool waitUntil(std::chrono::steady_clock::time_point time);
     // Pauses, keeping the operator's window alive; false when the operator asked to stop.
     bool pause(int milliseconds);
@@ -68,6 +72,9 @@ class PrintSession {
     std::size_t jobsSent_ = 0;
     std::size_t filesSent_ = 0;
     bool stoppedWhileWaiting_ = false;
+    bool stoppedAtOnce_ = false;
+    bool leftoversCleared_ = false;
+    UnfinishedJobRecord unfinishedJob_;
 };
 
 }  // namespace zorvik

@@ -37,6 +37,9 @@ class TRAWPrinter {
     int state() const { return state_; }
     // The spooler's number for the last job that this channel finished; 0 when it has none.
     int lastJobId() const { return lastJobId_; }
+    // The spooler's number for the job open now; 0 when none is.
+    int openJobId() const { return state_ >= 2 ? connection_->jobId() : 0; }
+    platform::Spooler& spooler() { return spooler_; }
     // The spooler's reason for the last refused step; empty when the last step went through.
     const platform::SpoolerRefusal& lastRefusal() const { return refusal_; }
 

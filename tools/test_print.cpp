@@ -97,7 +97,8 @@ std::optional<LabelJob> TestPrintJobs::next() {
 }
 
 std::size_t TestPrintJobs::filesLeft() const {
-    return nextRow_ < table_.size() ? table_.size() - nextRow_ : 0;
+    // One label per row after the heading row; one being sent still counts.
+    return table_.size() > 1 + rowsSent_ ? table_.size() - 1 - rowsSent_ : 0;
 }
 
 }  // namespace zorvik

@@ -36,10 +36,12 @@ class TestPrintJobs : public LabelJobSource {
     explicit TestPrintJobs(TextTable table) : table_(std::move(table)) {}
     std::optional<LabelJob> next() override;
     std::size_t filesLeft() const override;
+    void jobSent(const LabelJob&) override { ++rowsSent_; }
 
   private:
     TextTable table_;
     std::size_t nextRow_ = 1;
+    std::size_t rowsSent_ = 0;
 };
 
 }  // namespace zorvik

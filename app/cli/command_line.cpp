@@ -45,7 +45,8 @@ const std::vector<CommandSpec>& commandTable() {
          "distribution customer, --element, --store and --style take exactly one FILE.\n"
          "Each job that the print server took is one line on stdout: FILE<TAB>JOB-ID<TAB>TITLE.\n"
          "Messages go to stderr.\n"
-         "Ctrl-C (or SIGTERM) stops the run after the job being sent; a second one ends it.\n"
+         "Ctrl-C (or SIGTERM) stops the run after the job being sent; a second one stops it at\n"
+         "once, cancelling the job being sent; a third one ends the program.\n"
          "Exit: 0 all sent, 1 a file stopped the run, 2 usage or no such printer, 3 the printer\n"
          "refused a job or (with --wait) a label did not reach the printer, 4 nothing to print,\n"
          "5 no print server answers, 130 stopped.\n",

@@ -44,6 +44,10 @@ bool ConsoleOperator::stopRequested() {
     return platform::stopSignalReceived();
 }
 
+bool ConsoleOperator::stopAtOnceRequested() {
+    return platform::stopAtOnceReceived();
+}
+
 void ConsoleOperator::showStatus(std::string_view text) {
     if (!text.empty())
         std::cerr << text << std::endl;

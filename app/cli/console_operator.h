@@ -19,6 +19,7 @@ class ConsoleOperator : public Operator {
     void waitForLabelChange(std::string_view text) override;
     void showStatus(std::string_view text) override;
     bool stopRequested() override;
+    bool stopAtOnceRequested() override;
     void jobTaken(const TakenJob& job) override;
     // Says the question on stderr; Yes only with --force.
     bool confirm(std::string_view question) override;

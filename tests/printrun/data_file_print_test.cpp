@@ -147,6 +147,23 @@ TEST_F(DataFilePrintTest, ValuesThatDoNotFillWholeRecordsStopTheRunBeforeTheFile
     EXPECT_EQ(run->state.summary.size(), 2u);
 }
 
+TEST_F(DataFilePrintTest, AStopAfterADataFilesLastLabelCountsThatFileSent) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a.001", dataFile(typeA(), "F1", "a1,a2", {"00T", "F1^FD"}));
+    run->jobs.write("b.001", "A\r\n1\r\nS\r\n\r\nB\r\n");
+    run->select();
+    run->op.onRedraw = [&] {
+        if (labels->arrivedJobs().size() - alreadyArrived >= 2 || run->state.summary.size() < 2)
+            run->op.stopAfterRedraws = 1;
+    };
+    EXPECT_EQ(run->print(), RunOutcome::Stopped);
+    EXPECT_EQ(arrived(2), (std::vector<std::string>{"^FDa1\r\n\f", "^FDa2\r\n\f"}));
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{"b.001"});
+    EXPECT_EQ(run->op.messages,
+              std::vector<std::string>{"Impresión detenida: 1 archivo(s) enviado(s), "
+                                       "1 sin enviar (siguen seleccionados)."});
+}
+
 TEST_F(DataFilePrintTest, APurchaseOrderGroupPrintsItsFilesThenTheSelectedOnes) {
     run->jobs.write("folder.lsf", controlFile("ZEBRA"));
     // The group of the first order: x1 to x4, the order's line in the last of them.

@@ -1,8 +1,12 @@
 // "Imprimir" end to end: job folders printed through a real cupsd to an emulated label printer.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "jobs/run_time_error.h"
+#include "platform/cups_spooler.h"
 #include "platform/run_lock.h"
+#include "print/unfinished_jobs.h"
 #include "tests/printrun/print_run_fixture.h"
 
 namespace zorvik {
@@ -150,6 +154,53 @@ TEST_F(PrintRunTest, StopsAfterTheJobBeingSentWhenTheOperatorAsks) {
     EXPECT_EQ(run->op.messages,
               std::vector<std::string>{"Impresión detenida: 1 archivo(s) enviado(s), "
                                        "2 sin enviar (siguen seleccionados)."});
+}
+
+TEST_F(PrintRunTest, AStopAtOnceCancelsTheJobBeingSent) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\na.001\r\n");
+    run->select();
+    std::size_t jobsBefore = bed->jobs("labels").size();
+    run->op.stopAtOnce = true;
+    EXPECT_EQ(run->print(), RunOutcome::Stopped);
+    EXPECT_EQ(run->op.messages,
+              std::vector<std::string>{"Impresión detenida: 0 archivo(s) enviado(s), "
+                                       "1 sin enviar (siguen seleccionados)."});
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{"a.001"});
+    // The job was started at the server and cancelled there: nothing of it prints.
+    std::vector<testing::ServerJob> jobs = bed->jobs("labels");
+    ASSERT_EQ(jobs.size(), jobsBefore + 1);
+    EXPECT_EQ(jobs.back().state, "canceled");
+}
+
+// A run killed in the middle of a job leaves it started at the server; the next run cancels it,
+// so that it neither stays held nor prints on its own later.
+TEST_F(PrintRunTest, TheNextRunCancelsAJobThatAKilledRunLeftStarted) {
+    pid_t killed = ::fork();
+    if (killed == 0) {
+        std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
+        TRAWPrinter channel(*spooler);
+        channel.SetPrinterName("labels");
+        channel.SetDocumentTitle("Archivo Seleccionado half.001");
+        if (!channel.Open() || !channel.WriteText("^XA half"))
+            ::_exit(1);
+        UnfinishedJobRecord().started(spooler->serverAddress(), "labels", channel.openJobId());
+        ::_exit(0);  // as a kill would: no end of document, no cancel
+    }
+    int status = 0;
+    ::waitpid(killed, &status, 0);
+    ASSERT_EQ(status, 0);
+    std::vector<testing::ServerJob> jobs = bed->jobs("labels");
+    ASSERT_FALSE(jobs.empty());
+    testing::ServerJob left = jobs.back();
+    EXPECT_EQ(left.state, "held");
+
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\na.001\r\n");
+    run->select();
+    EXPECT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(1), std::vector<std::string>{"a.001\r\n\f"});
+    EXPECT_EQ(bed->job(left.id)->state, "canceled");
 }
 
 TEST_F(PrintRunTest, ASecondRunOfTheSameFolderToTheSamePrinterAsksFirst) {

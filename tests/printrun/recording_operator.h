@@ -34,6 +34,7 @@ class RecordingOperator : public Operator {
         return confirmAnswer;
     }
     bool stopRequested() override { return stopAfterRedraws > 0 && redraws >= stopAfterRedraws; }
+    bool stopAtOnceRequested() override { return stopAtOnce; }
 
     std::vector<std::string> messages;
     std::vector<std::string> labelChanges;
@@ -42,6 +43,7 @@ class RecordingOperator : public Operator {
     bool confirmAnswer = false;
     int redraws = 0;
     int stopAfterRedraws = 0;  // asks to stop once the state was redrawn that often; 0: never
+    bool stopAtOnce = false;   // asks, while a job is being sent, to stop at once, dropping it
     std::function<void()> onStatus;
     std::function<void()> onRedraw;
     std::function<void()> onLabelChange;
