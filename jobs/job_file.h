@@ -15,6 +15,8 @@ std::string buildSummaryLine(const Lines& head, const std::string& fileName);
 // has no printer data and throws the list-index error; a file that ends with a non-empty line 4
 // is an ordinary one-line label.
 bool isDataFile(const Lines& job);
+// The lines from the start of a file that isDataFile looks at.
+inline constexpr std::size_t kDataFileTestLines = 5;
 
 // The quantity that a job file's own quantity command carries: line 2, or "0001" when empty.
 std::string fileQuantity(const Lines& job);

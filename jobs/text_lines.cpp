@@ -101,6 +101,15 @@ Lines splitLines(std::string_view bytes) {
     return splitAtMost(bytes, bytes.size() + 1);
 }
 
+Lines firstLinesOf(std::string_view bytes, std::size_t count) {
+    return splitAtMost(bytes, count);
+}
+
+void forEachLineOf(std::string_view bytes, const std::function<void(std::string_view)>& onLine) {
+    forEachLine(bytes, bytes.size() + 1,
+                [&](std::size_t start, std::size_t size) { onLine(bytes.substr(start, size)); });
+}
+
 std::string joinWithCrLf(const Lines& lines) {
     std::size_t size = 0;
     for (const std::string& line : lines)
@@ -126,11 +135,15 @@ std::string charsAt(const std::string& line, std::size_t from, std::size_t count
     return line.substr(from - 1, count);
 }
 
-Lines readLines(const std::filesystem::path& path) {
+std::string readBytes(const std::filesystem::path& path) {
     std::optional<std::string> bytes = platform::readWholeFile(path);
     if (!bytes)
         throw cannotOpenFile(path.string());
-    return splitTakingBuffer(std::move(*bytes));
+    return std::move(*bytes);
+}
+
+Lines readLines(const std::filesystem::path& path) {
+    return splitTakingBuffer(readBytes(path));
 }
 
 Lines readFirstLines(const std::filesystem::path& path, std::size_t count) {

@@ -28,7 +28,7 @@ LabelJob RecordLabels::next() {
     // Kept whole in its work file; its first line is not sent.
     job.text = std::move(label);
     job.sentFrom = sent;
-    job.workFiles.push_back({labelWorkFile(pass_, record_), {}, true});
+    job.workFiles.push_back({labelWorkFile(pass_, record_), {}, WorkFileText::WholeJob});
     job.endsFile = done();
     return job;
 }

@@ -12,12 +12,15 @@
 
 namespace zorvik {
 
+// What a work file holds: text of its own, or its job's text (whole, or the part that is sent),
+// which is then not copied.
+enum class WorkFileText { Own, WholeJob, SentPart };
+
 // A work file that a job leaves on drive C for the operator to inspect.
 struct WorkFile {
     std::string windowsPath;  // "C:\LIST.txt"
-    std::string text;         // its lines, each followed by CR LF
-    // The file holds its job's whole text instead, of which only a part is sent.
-    bool holdsJobText = false;
+    std::string text;         // its lines, each followed by CR LF, when it holds text of its own
+    WorkFileText holds = WorkFileText::Own;
 };
 
 // The work file that holds `lines`.
@@ -48,6 +51,8 @@ struct LabelJob {
 
     // The bytes that go to the printer.
     std::string_view sentText() const { return std::string_view(text).substr(sentFrom); }
+    // What the work file `file` of this job holds.
+    std::string_view textOf(const WorkFile& file) const;
 };
 
 // A print run, as the session sees it: the jobs to send, one at a time.

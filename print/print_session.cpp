@@ -169,7 +169,7 @@ bool PrintSession::openWaitingForRoom() {
 
 void PrintSession::writeWorkFiles(const LabelJob& job) {
     for (const WorkFile& workFile : job.workFiles)
-        writeWorkFile(workFile.windowsPath, workFile.holdsJobText ? job.text : workFile.text);
+        writeWorkFile(workFile.windowsPath, job.textOf(workFile));
 }
 
 bool PrintSession::waitUntil(std::chrono::steady_clock::time_point time) {

@@ -21,27 +21,48 @@ std::string labelChangeAfterFirst(const SummaryList& summary) {
     return kLabelChange + textForDisplay(labelTypeOf(summary[1]));
 }
 
-Lines printAllLines(const Lines& job, const PrintOptions& options, LabelJob& label) {
-    Lines output = buildOutputLines(job, options.changeSensor);
-    applyBlankLineMarker(output);
+// "Imprime Todo": every output line in "C:\LIST2.txt", what is sent in "C:\LIST3.txt".
+void printAll(OutputText output, LabelJob& label) {
+    label.sentFrom = output.headerBytes();
+    label.text = output.take();
     label.workFiles = {workFileOf(std::string(kListFile), {}),
-                       workFileOf(std::string(kList2File), output),
-                       workFileOf(std::string(kList3File), sendList(output))};
-    return output;
+                       {std::string(kList2File), {}, WorkFileText::WholeJob},
+                       {std::string(kList3File), {}, WorkFileText::SentPart}};
 }
 
-Lines printOnlyLines(Lines job, const Lines& control, const std::string& controlName,
-                     const ControlFileView& view, const PrintOptions& options, LabelJob& label) {
+// "Imprime solo": the quantity rule applied, every output line in "C:\LIST.txt".
+void printOnly(Lines job, const Lines& control, const std::string& controlName,
+               const ControlFileView& view, const PrintOptions& options, LabelJob& label) {
     PrinterLanguage language = printerLanguageFromName(view.header.printerLanguage);
     bool needsControlPrefix = !quantityPrefix(language) || language == PrinterLanguage::Sato;
     std::string controlPrefix;
     if (needsControlPrefix)
         controlPrefix = aboutFile(controlName, [&] { return lineAt(control, 9); });
     applyContainedTextQuantityRule(job, language, options.quantityText, controlPrefix);
-    Lines output = buildOutputLines(job, options.changeSensor);
-    applyBlankLineMarker(output);
-    label.workFiles = {workFileOf(std::string(kListFile), output)};
-    return output;
+    OutputText output(options.changeSensor, true);
+    for (const std::string& line : job)
+        output.addLine(line);
+    label.sentFrom = output.headerBytes();
+    label.text = output.take();
+    label.workFiles = {{std::string(kListFile), {}, WorkFileText::WholeJob}};
+}
+
+// The job of one file before its lines are read: titled with the summary line.
+LabelJob titledJob(const SummaryEntry& entry) {
+    LabelJob label;
+    label.fileName = entry.fileName;
+    label.title = selectedFileTitle(entry.line);
+    return label;
+}
+
+// The control file's lines, read first for "Imprime solo" (none otherwise) and its name.
+Lines controlLinesFor(const FolderFiles& folder, const PrintOptions& options,
+                      std::string& controlName) {
+    if (options.printAll)
+        return {};
+    std::filesystem::path controlPath = controlFilePath(folder);
+    controlName = controlPath.filename().string();
+    return aboutFile(controlName, [&] { return readLines(controlPath); });
 }
 
 }  // namespace
@@ -49,22 +70,36 @@ Lines printOnlyLines(Lines job, const Lines& control, const std::string& control
 std::optional<LabelJob> standardRunJob(const SummaryEntry& entry, const Lines& job,
                                        const FolderFiles& folder, const ControlFileView& control,
                                        const PrintOptions& options) {
-    Lines controlLines;
     std::string controlName;
-    if (!options.printAll) {
-        std::filesystem::path controlPath = controlFilePath(folder);
-        controlName = controlPath.filename().string();
-        controlLines = aboutFile(controlName, [&] { return readLines(controlPath); });
-    }
+    Lines controlLines = controlLinesFor(folder, options, controlName);
     if (isDataFile(job))
         return std::nullopt;
-    LabelJob label;
-    label.fileName = entry.fileName;
-    label.title = selectedFileTitle(entry.line);
-    Lines output = options.printAll
-                       ? printAllLines(job, options, label)
-                       : printOnlyLines(job, controlLines, controlName, control, options, label);
-    label.text = joinWithCrLf(sendList(output));
+    LabelJob label = titledJob(entry);
+    if (options.printAll) {
+        OutputText output(options.changeSensor, true);
+        for (const std::string& line : job)
+            output.addLine(line);
+        printAll(std::move(output), label);
+    } else {
+        printOnly(job, controlLines, controlName, control, options, label);
+    }
+    return label;
+}
+
+// As standardRunJob, from the file's bytes: "Imprime Todo" makes the job straight from them, so
+// that a large file is held once as read and once as sent, never as separate lines.
+std::optional<LabelJob> standardRunJobOfBytes(const SummaryEntry& entry, std::string bytes,
+                                              const FolderFiles& folder,
+                                              const ControlFileView& control,
+                                              const PrintOptions& options) {
+    if (!options.printAll)
+        return standardRunJob(entry, splitLines(bytes), folder, control, options);
+    if (isDataFile(firstLinesOf(bytes, kDataFileTestLines)))
+        return std::nullopt;
+    LabelJob label = titledJob(entry);
+    OutputText output = outputTextOf(bytes, options.changeSensor);
+    std::string().swap(bytes);
+    printAll(std::move(output), label);
     return label;
 }
 
@@ -77,8 +112,8 @@ std::optional<LabelJob> StandardRunJobs::next() {
         return std::nullopt;
     const SummaryEntry& entry = summary_.front();
     std::optional<LabelJob> label = aboutFile(entry.fileName, [&] {
-        Lines job = readLines(folder_.current / entry.fileName);
-        return standardRunJob(entry, job, folder_, control_, options_);
+        return standardRunJobOfBytes(entry, readBytes(folder_.current / entry.fileName), folder_,
+                                     control_, options_);
     });
     if (!label) {
         metDataFile_ = true;

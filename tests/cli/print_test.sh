@@ -122,6 +122,26 @@ wait_for $((before + sent))
 for _ in $(seq 100); do [ -z "$(lpstat -o "$queue")" ] && break; sleep 0.05; done
 check "stopped: exactly the jobs said to be sent arrived" "$((before + sent))" "$(arrived)"
 
+# A large job is held once as read and once as sent: a 40 MB file prints whole within 100 MB
+# more address space than the program needs to start; with too little, a clear message and no
+# bare abort.
+mkdir "$dir/large"
+cp "$dir/jobs/a.lsf" "$dir/large/"
+{ printf 'A\r\n1\r\nS\r\n\r\n'; yes '^XA^FO50,50^FDxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx^FS^XZ' |
+  head -n 640000 | sed 's/$/\r/'; } >"$dir/large/big.001"
+before=$(arrived)
+(ulimit -v $((200 * 1024)); "$zorvik" print -q --printer "$queue" "$dir/large" 2>"$dir/err" </dev/null)
+rc=$?
+check "40 MB job within 200 MB: exit" 0 "$rc"
+wait_for $((before + 1))
+check "40 MB job: every byte arrives" "$(tail -c +12 "$dir/large/big.001" | md5sum)" \
+  "$(last_job | head -c -1 | md5sum)"
+(ulimit -v $((120 * 1024)); "$zorvik" print -q --printer "$queue" "$dir/large" 2>"$dir/err" </dev/null)
+rc=$?
+check "out of memory: exit" 1 "$rc"
+check "out of memory: said plainly" "No hay memoria suficiente para terminar esta operación." \
+  "$(cat "$dir/err")"
+
 rm "$dir/jobs/two.001"
 printf 'A\r\n' >"$dir/jobs/two.001"
 "$zorvik" print --printer "$queue" "$dir/jobs" 2>"$dir/err" </dev/null; rc=$?
