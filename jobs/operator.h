@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "jobs/taken_job.h"
@@ -30,6 +31,10 @@ class Operator {
 
     // The state changed in the middle of a long handler: show it and handle pending events.
     virtual void stateChanged() {}
+
+    // Makes a change to the state that the operator is shown, where the operator's view of it
+    // may safely change (a window changes it on its own thread).
+    virtual void changeState(const std::function<void()>& change) { change(); }
 
     // A passing note about what a long handler is waiting for; empty when the wait is over.
     virtual void showStatus(std::string_view text) { (void)text; }

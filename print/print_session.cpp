@@ -82,7 +82,7 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
             op_.waitForLabelChange(job->labelChangeAfter);
     }
     if (marks_.progress != nullptr && source.filesLeft() == 0)
-        *marks_.progress = 100;
+        op_.changeState([&] { *marks_.progress = 100; });
     return RunOutcome::Completed;
 }
 
@@ -191,18 +191,19 @@ bool PrintSession::pause(int milliseconds) {
 
 void PrintSession::markSent(const LabelJob& job, std::size_t filesAtStart, std::size_t sentBefore) {
     ++jobsSent_;
-    if (job.unselectsFile && marks_.jobFiles != nullptr)
-        marks_.jobFiles->unselect(job.fileName);
-    if (job.dropsSummaryLine && marks_.summary != nullptr)
-        marks_.summary->removeFile(job.fileName);
-    if (job.endsFile) {
+    if (job.endsFile)
         ++filesSent_;
+    op_.changeState([&] {
+        if (job.unselectsFile && marks_.jobFiles != nullptr)
+            marks_.jobFiles->unselect(job.fileName);
+        if (job.dropsSummaryLine && marks_.summary != nullptr)
+            marks_.summary->removeFile(job.fileName);
         std::size_t sentNow = filesSent_ - sentBefore;
-        if (marks_.progress != nullptr && filesAtStart > 0) {
+        if (job.endsFile && marks_.progress != nullptr && filesAtStart > 0) {
             *marks_.progress =
                 static_cast<int>(std::min(sentNow, filesAtStart) * 100 / filesAtStart);
         }
-    }
+    });
     op_.stateChanged();
 }
 

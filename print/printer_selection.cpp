@@ -30,7 +30,9 @@ void refreshPrinters(PrinterSelection& printers, platform::Spooler& spooler) {
 
 void startUpPrinters(PrinterSelection& printers, platform::Spooler& spooler, Operator& op) {
     refreshPrinters(printers, spooler);
-    refreshPrinters(printers, spooler);  // the window's own refresh at creation
+    // The window's own refresh at creation; a server that did not answer is not asked twice.
+    if (printers.serverProblem.empty())
+        refreshPrinters(printers, spooler);
     if (!printers.serverProblem.empty()) {
         op.showMessage(serverProblemMessage(printers), MessageKind::Information);
         return;

@@ -363,7 +363,13 @@ void TForm1::FormCreate() {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (busy_) {
         event->ignore();
-        if (closeRequested_ || !operator_.askYesNo(kStopAndClose))
+        if (closeRequested_)
+            return;
+        // The run waits for the answer before its next job.
+        operator_.holdRun(true);
+        bool stop = operator_.askYesNo(kStopAndClose);
+        operator_.holdRun(false);
+        if (!stop)
             return;
         closeRequested_ = true;  // closes once the run has stopped
         operator_.requestStop();

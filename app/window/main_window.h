@@ -23,6 +23,7 @@
 #include "app/window/elided_label.h"
 #include "app/window/file_names_model.h"
 #include "app/window/link_label.h"
+#include "app/window/off_window_thread.h"
 #include "app/window/printer_state_poller.h"
 #include "app/window/summary_model.h"
 #include "app/window/window_operator.h"
@@ -221,6 +222,12 @@ class TForm1 : public QMainWindow {
     // to stop the run, then waits for its end.
     template <typename Handler>
     void runLongHandler(Handler&& handler);
+    // A handler that talks to the print server: run off the window's thread, the window busy.
+    template <typename Handler>
+    void runPrintHandler(Handler&& handler);
+    // A short call to the print server, off the window's thread.
+    template <typename Handler>
+    bool runServerHandler(Handler&& handler);
     void setBusy(bool busy);
 
     // Waits for a program in 100 ms steps, handling the window's events meanwhile.
@@ -279,6 +286,18 @@ void TForm1::runLongHandler(Handler&& handler) {
     setBusy(true);
     runHandler(std::forward<Handler>(handler));
     setBusy(false);
+}
+
+template <typename Handler>
+void TForm1::runPrintHandler(Handler&& handler) {
+    setBusy(true);
+    runServerHandler(std::forward<Handler>(handler));
+    setBusy(false);
+}
+
+template <typename Handler>
+bool TForm1::runServerHandler(Handler&& handler) {
+    return runHandler([&] { runOffWindowThread(handler); });
 }
 
 }  // namespace zorvik::window

@@ -20,7 +20,7 @@ void TForm1::startUpPrinters() {
     if (!spooler_)
         return;
     channels_ = std::make_shared<RawChannels>(*spooler_);
-    runHandler([this] { zorvik::startUpPrinters(state_.printers, *spooler_, operator_); });
+    runServerHandler([this] { zorvik::startUpPrinters(state_.printers, *spooler_, operator_); });
     showServerProblem();
     choosePrinterByName(rememberedPrinter());
 }
@@ -47,7 +47,7 @@ void TForm1::showServerProblem() {
 void TForm1::Button4Click() {
     if (!spooler_)
         return;
-    runHandler([this] { refreshPrinters(state_.printers, *spooler_); });
+    runServerHandler([this] { refreshPrinters(state_.printers, *spooler_); });
     printerStatePoller_.watch("");
     showServerProblem();
     if (std::string message = serverProblemMessage(state_.printers); !message.empty())
@@ -85,7 +85,7 @@ void TForm1::Button1Click() {
         operator_.showMessage(kNothingToPrint, MessageKind::Information);
         return;
     }
-    runLongHandler([this] {
+    runPrintHandler([this] {
         printSelectedFiles(state_, *channels_, operator_, [](const std::filesystem::path&) {
             startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
                            kSerialPortWorkingFolder);
@@ -138,9 +138,13 @@ void TForm1::resendUndelivered() {
     std::vector<DeliveryTracker::Undelivered> missing = deliveryWatch_.tracker().undelivered();
     std::vector<std::string> files;
     std::string folder;
+    if (spooler_) {
+        runServerHandler([&] {
+            for (const DeliveryTracker::Undelivered& job : missing)
+                spooler_->cancelJob(job.job.printer, job.job.jobId);  // none waits to print twice
+        });
+    }
     for (const DeliveryTracker::Undelivered& job : missing) {
-        if (spooler_)
-            spooler_->cancelJob(job.job.printer, job.job.jobId);  // none waits to print twice
         if (std::find(files.begin(), files.end(), job.job.fileName) == files.end())
             files.push_back(job.job.fileName);
         folder = job.job.folder;
@@ -168,7 +172,7 @@ void TForm1::stopPrinting() {
 void TForm1::Button3Click() {
     if (!channels_)
         return;
-    runLongHandler([this] { printControlFile(state_, *channels_, operator_); });
+    runPrintHandler([this] { printControlFile(state_, *channels_, operator_); });
 }
 
 }  // namespace zorvik::window

@@ -66,7 +66,7 @@ void TForm1::Button10Click() {
                     operator_.showMessage(kNothingToPrint, MessageKind::Information);
                     return;
                 }
-                runLongHandler(
+                runPrintHandler(
                     [&] { printTestLabels(state_, *channels_, operator_, std::move(table)); });
             },
             this);

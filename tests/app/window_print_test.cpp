@@ -1,5 +1,9 @@
 // "Imprimir" and the printer pane through a private print server with an emulated printer.
+#include <arpa/inet.h>
 #include <cups/cups.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QSettings>
 #include <QtTest>
 #include <cstdlib>
@@ -33,6 +37,7 @@ class WindowPrintTest : public QObject {
     void closingDuringARunAsksWhetherToStopIt();
     void theChosenPrinterIsRememberedAndTheDefaultIsMarked();
     void noPrintServerIsSaidAtStartAndOnRefresh();
+    void aServerThatNeverAnswersLeavesTheWindowAlive();
     void theTestPrintSendsOneLabelPerRow();
     void whatDidNotReachThePrinterIsSaidAndSentAgainOnce();
     void theHistoryListsEveryJobAndPrintsAChosenOneAgain();
@@ -204,11 +209,16 @@ void WindowPrintTest::escapeStopsTheRunToo() {
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     std::size_t before = queue_->arrivedJobs().size();
-    // Esc arrives with the first events that the run handles, after its first job.
-    QTimer::singleShot(0, window_.get(),
-                       [this] { QTest::keyClick(window_.get(), Qt::Key_Escape); });
+    // The window stays alive during the run; Esc is pressed as soon as the first file leaves
+    // the summary, which the run waits for.
+    QMetaObject::Connection pressEsc =
+        connect(window_->ListBox9->model(), &QAbstractItemModel::modelReset, this, [this] {
+            if (window_->ListBox9->model()->rowCount() == 1)
+                QTest::keyClick(window_.get(), Qt::Key_Escape);
+        });
     QStringList messages =
         answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    disconnect(pressEsc);
     QCOMPARE(messages, QStringList{QString::fromUtf8("Impresión detenida: 1 archivo(s) "
                                                      "enviado(s), 1 sin enviar (siguen "
                                                      "seleccionados).")});
@@ -286,6 +296,41 @@ void WindowPrintTest::noPrintServerIsSaidAtStartAndOnRefresh() {
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("no se pueden listar las impresoras"));
     bed_->useAsServer();
+}
+
+// A print server that takes the connection and never answers: the window keeps handling its
+// events until the time limit, then says so.
+void WindowPrintTest::aServerThatNeverAnswersLeavesTheWindowAlive() {
+    window_.reset();
+    int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    QVERIFY(::bind(silent, reinterpret_cast<sockaddr*>(&address), size) == 0);
+    QVERIFY(::listen(silent, 8) == 0);
+    QVERIFY(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size) == 0);
+    std::string server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    ::setenv("CUPS_SERVER", server.c_str(), 1);
+    cupsSetServer(nullptr);
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(100);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<TForm1> window;
+    QStringList messages = answerModals(
+        [&window] { window = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler); });
+    qint64 waited = clock.elapsed();
+    ::close(silent);
+    bed_->useAsServer();
+    QVERIFY2(waited >= 9000, qPrintable(QString::number(waited)));
+    QVERIFY2(ticks >= waited / 100 / 2,
+             qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QString::fromUtf8("no responde")), qPrintable(messages[0]));
 }
 
 void WindowPrintTest::theTestPrintSendsOneLabelPerRow() {
