@@ -109,8 +109,18 @@ account() {
   unconfirmed=$(comm -23 "$dir/unconfirmed" "$dir/delivered" | wc -l)
   check "$case_name: delivered + reported = all: none left unaccounted" "" \
     "$(sort -mu "$dir/delivered" "$dir/reported" "$dir/unconfirmed" | comm -23 "$dir/all.s" -)"
+  # A job that the server was handing to the printer when it stopped: it cannot know whether
+  # the printer got it, so it keeps the job (and may run it again).
+  awk '/Scheduler shutting down/ { exit } match($0, /\[Job [0-9]+\]/) {
+         id = substr($0, RSTART + 5, RLENGTH - 6)
+         if (/Started backend/) started[id] = 1
+         if (/Job completed/) delete started[id]
+       } END { for (id in started) print id }' "$PRINTBED_DIR/log/error_log" >"$dir/inflight_ids"
+  awk -F'\t' 'NR == FNR { inflight[$1] = 1; next } $2 in inflight { print $1 }' \
+    "$dir/inflight_ids" "$dir/out" | sort >"$dir/inflight"
+  [ "$case_name" = server-restart ] || : >"$dir/inflight"
   check "$case_name: delivered + reported = all: none both delivered and reported" "" \
-    "$(comm -12 "$dir/delivered" "$dir/reported")"
+    "$(comm -12 "$dir/delivered" "$dir/reported" | comm -23 - "$dir/inflight")"
   check "$case_name: nothing delivered that was said not to be sent" "" \
     "$(comm -12 "$dir/delivered" "$dir/not_sent")"
   check "$case_name: nothing listed as undelivered that was not sent" "" \
@@ -121,8 +131,11 @@ account() {
   zorvik_dups=0
   while IFS= read -r label; do
     [ -z "$label" ] && continue
+    # The job: as listed, or (a job whose answer was lost) as the server's page log names it.
     job=$(awk -F'\t' -v key="$label" '$1 == key { print $2 }' "$dir/out")
-    if [ -n "$job" ] && [ "$(grep -c "\[Job $job\] Started backend" "$PRINTBED_DIR/log/error_log")" -gt 1 ]; then
+    [ -n "$job" ] || job=$(grep -F ",  $label  ," "$PRINTBED_DIR/log/page_log" | awk '{ print $3 }' | sort -u)
+    if grep -qxF "$label" "$dir/inflight" || { [ -n "$job" ] \
+      && [ "$(grep -c "\[Job $job\] Started backend" "$PRINTBED_DIR/log/error_log")" -gt 1 ]; }; then
       server_dups=$((server_dups + 1))
     else
       zorvik_dups=$((zorvik_dups + 1))
@@ -130,10 +143,14 @@ account() {
       fail=1
     fi
   done <<<"$dup_labels"
+  # What the run said of the jobs it could not see delivered, and why: one line per reason.
+  sed -n 's/^No llegó a la impresora [^:]*: .* (trabajo [0-9]*): /--wait: /p' "$dir/err" \
+    | sort | uniq -c
   echo "faults: $case_name: files $all, submitted $sent, delivered $delivered," \
     "reported $reported ($not_sent not sent, $undelivered undelivered)," \
     "unconfirmed $(wc -l <"$dir/unconfirmed") ($unconfirmed of them not delivered), duplicated $zorvik_dups" \
-    "(server re-runs after its restart: $server_dups)${extra:+, $extra}; exit $rc"
+    "(server re-runs after its restart: $server_dups)," \
+    "in flight at the restart $(wc -l <"$dir/inflight")${extra:+, $extra}; exit $rc"
 }
 
 # The run was stopped by a refusal: the message names the first job that was not sent.
