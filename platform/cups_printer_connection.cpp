@@ -39,19 +39,25 @@ bool CupsPrinterConnection::refuse(std::string reason) {
 }
 
 bool CupsPrinterConnection::refuseWithCupsReason(bool queueFull) {
-    refusal_ = lastCupsRefusal();
-    refusal_.queueFull = queueFull;
+    refusal_ = requestFailure(http_.get());
+    refusal_.queueFull = queueFull && !refusal_.serverUnreachable;
+    if (refusal_.serverUnreachable)
+        broken_ = true;
     return false;
 }
 
 void CupsPrinterConnection::explainMissingQueue() {
     destination_->stale = true;
     cups_dest_t* current = cupsGetNamedDest(http_.get(), destination_->dest->name, nullptr);
-    if (current == nullptr) {
-        refusal_ = lastCupsRefusal();
-    } else {
+    if (current != nullptr) {
         cupsFreeDests(1, current);
+        return;
     }
+    // Only the server's word that the queue is gone replaces the refusal; a lookup that found no
+    // server leaves the first reason alone.
+    SpoolerRefusal lookup = lookupFailure(http_.get());
+    if (!lookup.serverUnreachable)
+        refusal_ = lookup;
 }
 
 bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
@@ -65,7 +71,7 @@ bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
         // The server refuses new jobs with "not possible" when it holds all the jobs it may.
         bool queueFull = status == IPP_STATUS_ERROR_NOT_POSSIBLE;
         refuseWithCupsReason(queueFull);
-        if (!queueFull)
+        if (!queueFull && !refusal_.serverUnreachable)
             explainMissingQueue();
         return false;
     }
@@ -100,6 +106,10 @@ std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
         return 0;
     if (cupsWriteRequestData(http_.get(), data, size) != HTTP_STATUS_CONTINUE) {
         broken_ = true;
+        // A server that answered before the document was whole refused it: read its answer, so
+        // that its reason is what is said, and not a connection failure.
+        if (httpError(http_.get()) == 0)
+            cupsFinishDestDocument(http_.get(), destination_->dest, destination_->info);
         refuseWithCupsReason();
         return 0;
     }
@@ -114,8 +124,17 @@ bool CupsPrinterConnection::endPage() {
     streaming_ = false;
     ipp_status_t status =
         cupsFinishDestDocument(http_.get(), destination_->dest, destination_->info);
-    if (!succeeded(status))
-        return refuseWithCupsReason();
+    if (!succeeded(status)) {
+        refuseWithCupsReason();
+        // The whole document went out and only the answer was lost: the server may print it.
+        if (refusal_.serverUnreachable) {
+            refusal_.mayPrint = true;
+            refusal_.reason +=
+                " tras enviarle el trabajo entero: puede que se imprima; compruébelo antes de "
+                "volver a enviarlo";
+        }
+        return false;
+    }
     pageSent_ = true;
     refusal_.clear();
     return true;

@@ -147,6 +147,33 @@ class CupsSpooler : public Spooler {
         return result;
     }
 
+    std::optional<JobState> jobState(const std::string& printer, int id) override {
+        if (!ensureConnected())
+            return std::nullopt;
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/jobs/%d", id);
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                     cupsUser());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "job-state");
+        ipp_t* response = cupsDoRequest(http_.get(), request, "/");
+        if (response == nullptr && cups::failedOnTheWay(http_.get())) {
+            problem_ = cups::requestFailure(http_.get());
+            http_.reset();
+            return std::nullopt;
+        }
+        ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+        std::optional<JobState> result;
+        if (state != nullptr)
+            result = jobStateOf(static_cast<ipp_jstate_t>(ippGetInteger(state, 0)));
+        ippDelete(response);
+        (void)printer;
+        return result;
+    }
+
     bool cancelJob(const std::string& printer, int id) override {
         if (!ensureConnected())
             return false;
@@ -202,8 +229,12 @@ class CupsSpooler : public Spooler {
         }
         cups_dest_t* dest = cupsGetNamedDest(http_.get(), name.c_str(), nullptr);
         if (dest == nullptr) {
-            known_.erase(name);
-            refusal = cups::lastCupsRefusal();
+            refusal = cups::lookupFailure(http_.get());
+            if (refusal.serverUnreachable) {
+                http_.reset();  // the next call connects afresh
+            } else {
+                known_.erase(name);
+            }
             return nullptr;
         }
         std::string uri = destOption(*dest, "printer-uri-supported") != nullptr
@@ -217,7 +248,7 @@ class CupsSpooler : public Spooler {
         }
         cups_dinfo_t* info = cupsCopyDestInfo(http_.get(), dest);
         if (info == nullptr) {
-            refusal = cups::lastCupsRefusal();
+            refusal = cups::requestFailure(http_.get());
             cupsFreeDests(1, dest);
             return nullptr;
         }

@@ -56,6 +56,21 @@ std::string failureCause();
 // The reason that libcups gives for the last failed request of this thread.
 SpoolerRefusal lastCupsRefusal();
 
+// Why the request just made on `http` failed. Read it at once, at the failing call, before any
+// other request overwrites libcups's error or errno. A request that never got the server's answer
+// (the server went away, the connection broke, no answer in time) is told apart from a server's
+// refusal: its reason says that the connection to the server was lost, and serverUnreachable is
+// set, so that it is never taken for what the server said of the queue.
+SpoolerRefusal requestFailure(http_t* http);
+
+// Whether the request just made on `http` failed on the way (no answer from the server) rather
+// than being refused by the server; read at once, like requestFailure.
+bool failedOnTheWay(http_t* http);
+
+// The same for a lookup of a destination (cupsGetNamedDest), which reports "not found" also when
+// it found no server: only an answer on a connection without errors says that the queue is gone.
+SpoolerRefusal lookupFailure(http_t* http);
+
 bool succeeded(ipp_status_t status);
 
 }  // namespace zorvik::platform::cups

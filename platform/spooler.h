@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct SpoolerRefusal {
     std::string reason;
     bool queueFull = false;  // the queue holds all the jobs it may: the same step may work later
     bool serverUnreachable = false;  // no print server answered: nothing was asked of a queue
+    // The connection was lost after the whole job had gone out, before the server's answer: the
+    // server may have taken the job and print it.
+    bool mayPrint = false;
 
     void clear() { *this = SpoolerRefusal{}; }
 };
@@ -77,6 +81,14 @@ class Spooler {
     virtual std::vector<JobStatus> jobs(const std::string& printer) {
         (void)printer;
         return {};
+    }
+    // Where one job stands, asked of it alone (a long list of jobs may be cut short by the
+    // server); nullopt when the server no longer knows it or does not answer (see
+    // serverProblem).
+    virtual std::optional<JobState> jobState(const std::string& printer, int id) {
+        (void)printer;
+        (void)id;
+        return std::nullopt;
     }
     // Cancels a job that has not finished; false when the spooler would not.
     virtual bool cancelJob(const std::string& printer, int id) {

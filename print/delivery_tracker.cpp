@@ -17,6 +17,9 @@ bool finished(JobState state) {
            state == JobState::Aborted;
 }
 
+constexpr const char* kForgotten =
+    "sin confirmar: el servidor de impresión ya no lo tiene en su historial de trabajos";
+
 std::string reasonFor(JobState state, const std::string& printerMessage) {
     std::string reason;
     switch (state) {
@@ -46,6 +49,7 @@ void DeliveryTracker::add(const TakenJob& job) {
 }
 
 bool DeliveryTracker::update(platform::Spooler& spooler) {
+    serverProblem_.clear();
     std::set<std::string> printers;
     for (const Followed& followed : jobs_) {
         if (!finished(followed.state))
@@ -55,14 +59,31 @@ bool DeliveryTracker::update(platform::Spooler& spooler) {
         std::map<int, JobState> states;
         for (const platform::JobStatus& status : spooler.jobs(printer))
             states[status.id] = status.state;
-        if (spooler.serverProblem() != nullptr)
+        if (const platform::SpoolerRefusal* problem = spooler.serverProblem()) {
+            serverProblem_ = problem->reason;
             return false;
+        }
         std::optional<platform::PrinterInfo> info = findPrinter(spooler, printer);
         for (Followed& followed : jobs_) {
-            auto found = states.find(followed.job.jobId);
-            if (followed.job.printer != printer || found == states.end())
+            if (followed.job.printer != printer || finished(followed.state) || followed.forgotten)
                 continue;
-            setState(followed, found->second);
+            auto found = states.find(followed.job.jobId);
+            std::optional<JobState> state;
+            if (found != states.end()) {
+                state = found->second;
+            } else {
+                // Not in the list, which the server cuts short: ask for the job itself.
+                state = spooler.jobState(printer, followed.job.jobId);
+                if (const platform::SpoolerRefusal* problem = spooler.serverProblem()) {
+                    serverProblem_ = problem->reason;
+                    return false;
+                }
+            }
+            if (!state) {
+                followed.forgotten = true;
+                continue;
+            }
+            setState(followed, *state);
             followed.printerMessage = info ? info->stateMessage : "";
         }
     }
@@ -71,18 +92,20 @@ bool DeliveryTracker::update(platform::Spooler& spooler) {
 
 bool DeliveryTracker::allFinished() const {
     for (const Followed& followed : jobs_) {
-        if (!finished(followed.state))
+        if (!finished(followed.state) && !followed.forgotten)
             return false;
     }
     return true;
 }
 
 void DeliveryTracker::takeStatesFrom(const DeliveryTracker& newer) {
+    serverProblem_ = newer.serverProblem_;
     for (Followed& followed : jobs_) {
         for (const Followed& read : newer.jobs_) {
             if (read.job.jobId == followed.job.jobId && read.job.printer == followed.job.printer) {
                 setState(followed, read.state);
                 followed.printerMessage = read.printerMessage;
+                followed.forgotten = read.forgotten;
             }
         }
     }
@@ -98,8 +121,15 @@ std::size_t DeliveryTracker::delivered() const {
 std::vector<DeliveryTracker::Undelivered> DeliveryTracker::undelivered() const {
     std::vector<Undelivered> result;
     for (const Followed& followed : jobs_) {
-        if (followed.state != JobState::Completed)
+        if (followed.state == JobState::Completed)
+            continue;
+        if (followed.forgotten) {
+            result.push_back({followed.job, kForgotten});
+        } else if (!finished(followed.state) && !serverProblem_.empty()) {
+            result.push_back({followed.job, "sin confirmar: " + serverProblem_});
+        } else {
             result.push_back({followed.job, reasonFor(followed.state, followed.printerMessage)});
+        }
     }
     return result;
 }

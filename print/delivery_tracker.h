@@ -23,6 +23,8 @@ class DeliveryTracker {
     std::size_t delivered() const;
 
     // A job whose labels have not reached the printer, with the reason in the operator's words.
+    // While the print server does not answer, a job that had not finished when it was last seen
+    // is unconfirmed: it may have reached the printer since; its reason starts "sin confirmar: ".
     struct Undelivered {
         TakenJob job;
         std::string reason;
@@ -43,11 +45,15 @@ class DeliveryTracker {
         TakenJob job;
         platform::JobState state = platform::JobState::Pending;
         std::string printerMessage;  // the printer's own words while the job waits
+        // The server no longer knows the job: it ended, and the server dropped it from its
+        // history (to make room for new jobs) before it was seen to end.
+        bool forgotten = false;
     };
     void setState(Followed& followed, platform::JobState state) const;
 
     std::vector<Followed> jobs_;
     bool recordsHistory_ = true;
+    std::string serverProblem_;  // why the last update could not ask the server; "" when it did
 };
 
 // "niño.001" or "niño.001 (registro 3)", for messages.

@@ -3,10 +3,16 @@
 // job-NNNNNN.bin (numbered in the order the connections arrived) when the connection closes, so
 // a reader never sees half a job.
 //
-//   label_printer_emulator --out DIR [--port N] [--port-file FILE]
+//   label_printer_emulator --out DIR [--port N] [--port-file FILE] [--cut EVERY:BYTES]
 //
 // With no port (or 0) it takes a free one. It prints the port on stdout (and writes it to the
 // port file, also renamed into place) once it listens. SIGTERM or SIGINT end it.
+//
+// --cut EVERY:BYTES plays a printer that drops the line in the middle of a job: every EVERY-th
+// connection is closed once BYTES bytes of it have arrived, while the sender is still writing.
+// What arrived of it is kept as cut-NNNNNN.bin (a label that did not print whole), never as a
+// job. The receive buffers are kept small then, so that a sender of a job larger than a few
+// kilobytes is always in the middle of writing when the line drops.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -40,7 +46,18 @@ struct Options {
     fs::path outFolder;
     int port = 0;
     fs::path portFile;
+    int cutEvery = 0;  // 0: no connection is cut
+    std::size_t cutAfterBytes = 0;
 };
+
+bool parseCut(const std::string& value, Options& options) {
+    std::size_t colon = value.find(':');
+    if (colon == std::string::npos)
+        return false;
+    options.cutEvery = std::atoi(value.substr(0, colon).c_str());
+    options.cutAfterBytes = std::strtoull(value.c_str() + colon + 1, nullptr, 10);
+    return options.cutEvery > 0;
+}
 
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -52,6 +69,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.port = std::atoi(value.c_str());
         } else if (name == "--port-file") {
             options.portFile = value;
+        } else if (name == "--cut") {
+            if (!parseCut(value, options))
+                return false;
         } else {
             return false;
         }
@@ -65,20 +85,26 @@ struct Job {
     FILE* file = nullptr;
     fs::path partPath;
     fs::path finalPath;
+    bool cut = false;  // closed by this printer once cutAfterBytes have arrived
+    std::size_t received = 0;
 };
 
-std::string jobName(int number) {
+std::string jobName(int number, const char* prefix = "job") {
     char name[32];
-    std::snprintf(name, sizeof name, "job-%06d.bin", number);
+    std::snprintf(name, sizeof name, "%s-%06d.bin", prefix, number);
     return name;
 }
 
-int listenOnLoopback(int port) {
+int listenOnLoopback(int port, bool smallBuffers) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
     int yes = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (smallBuffers) {
+        int size = 2048;  // accepted connections inherit it
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -129,9 +155,11 @@ int lastStoredJob(const fs::path& folder) {
 
 class Emulator {
   public:
-    Emulator(int listenFd, fs::path outFolder)
+    Emulator(int listenFd, const Options& options)
         : listenFd_(listenFd),
-          outFolder_(std::move(outFolder)),
+          outFolder_(options.outFolder),
+          cutEvery_(options.cutEvery),
+          cutAfterBytes_(options.cutAfterBytes),
           lastNumber_(lastStoredJob(outFolder_)) {}
 
     int run() {
@@ -161,6 +189,7 @@ class Emulator {
             return;
         Job job;
         job.number = ++lastNumber_;
+        job.cut = cutEvery_ > 0 && ++connections_ % cutEvery_ == 0;
         job.finalPath = outFolder_ / jobName(job.number);
         job.partPath = outFolder_ / ("." + jobName(job.number) + ".part");
         job.file = std::fopen(job.partPath.c_str(), "wb");
@@ -179,13 +208,20 @@ class Emulator {
             return;
         Job& job = jobs_[fd];
         if (count > 0) {
-            std::fwrite(buffer, 1, static_cast<std::size_t>(count), job.file);
-            return;
+            std::size_t size = static_cast<std::size_t>(count);
+            if (job.cut)
+                size = std::min(size, cutAfterBytes_ - job.received);
+            std::fwrite(buffer, 1, size, job.file);
+            job.received += size;
+            if (!job.cut || job.received < cutAfterBytes_)
+                return;
+            // Unread bytes are left behind: the sender's next write (or read) fails.
+            job.finalPath = outFolder_ / jobName(job.number, "cut");
         }
         finish(fd, job);
     }
 
-    // The sender closed its side: the job is whole.
+    // The sender closed its side: the job is whole (or this printer dropped the line).
     void finish(int fd, Job& job) {
         ::close(fd);
         bool written = std::fclose(job.file) == 0;
@@ -200,6 +236,9 @@ class Emulator {
 
     int listenFd_;
     fs::path outFolder_;
+    int cutEvery_ = 0;
+    std::size_t cutAfterBytes_ = 0;
+    int connections_ = 0;
     int lastNumber_ = 0;
     std::map<int, Job> jobs_;
 };
@@ -209,12 +248,13 @@ class Emulator {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: label_printer_emulator --out DIR [--port N] [--port-file FILE]\n";
+        std::cerr << "usage: label_printer_emulator --out DIR [--port N] [--port-file FILE]"
+                     " [--cut EVERY:BYTES]\n";
         return 2;
     }
     std::error_code error;
     fs::create_directories(options.outFolder, error);
-    int listenFd = listenOnLoopback(options.port);
+    int listenFd = listenOnLoopback(options.port, options.cutEvery > 0);
     if (listenFd < 0) {
         std::cerr << "label_printer_emulator: cannot listen on 127.0.0.1:" << options.port << ": "
                   << std::strerror(errno) << '\n';
@@ -232,5 +272,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::cout << port << std::endl;
-    return Emulator(listenFd, options.outFolder).run();
+    return Emulator(listenFd, options).run();
 }

@@ -7,6 +7,15 @@
 #                               60 s); fails when some are left
 #   printbed_stop               stops everything by PID and removes the folder
 #
+# Faults, in the middle of a run:
+#   printbed_stop_server [SIGNAL]   stops cupsd (SIGTERM, or SIGNAL, e.g. KILL) and waits for it
+#   printbed_start_server           starts it again on the same port with the same folder: the
+#                                   queues and the jobs spooled before are still there
+#   printbed_restart_server [SIGNAL]  both
+#   printbed_stop_printer QUEUE     stops QUEUE's emulated printer (its port then refuses)
+#   printbed_start_printer QUEUE [OPTION...]  starts it again on the same port and folder, with
+#                                   the emulator's OPTIONs (e.g. --cut 3:4096)
+#
 # printbed_start exports:
 #   CUPS_SERVER        127.0.0.1:PORT of the private server (libcups and the CUPS tools use it)
 #   PRINTBED_DIR       the bed's folder (configuration, spool, logs in log/)
@@ -25,7 +34,8 @@
 
 printbed__root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 PRINTBED_EMULATOR=${PRINTBED_EMULATOR:-${ZORVIK_BUILD:-$printbed__root/build}/tests/printbed/label_printer_emulator}
-printbed__pids=()
+printbed__cupsd_pid=
+declare -gA printbed__emulator_pids=() printbed__emulator_ports=()
 
 printbed__say() { echo "printbed: $*" >&2; }
 
@@ -63,6 +73,7 @@ Browsing No
 DefaultAuthType None
 WebInterface No
 PreserveJobHistory Yes
+DirtyCleanInterval 0
 <Location />
   Order allow,deny
   Allow all
@@ -90,18 +101,78 @@ printbed__wait_for_scheduler() {  # pid
   return 1
 }
 
-printbed__start_emulator() {  # queue; sets printbed__emulator_port
-  local out="${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}/$1" portfile="$PRINTBED_DIR/out/$1.port" tries
+printbed__start_emulator() {  # queue [option...]; sets printbed__emulator_port
+  local queue=$1 out="${PRINTBED_OUT_ROOT:-$PRINTBED_DIR/out}/$1" portfile="$PRINTBED_DIR/out/$1.port"
+  local port=${printbed__emulator_ports[$1]:-0} tries
+  shift
   mkdir -p "$out"
   chmod 755 "$out"
-  "$PRINTBED_EMULATOR" --out "$out" --port-file "$portfile" >/dev/null &
-  printbed__pids+=($!)
+  rm -f "$portfile"
+  "$PRINTBED_EMULATOR" --out "$out" --port "$port" --port-file "$portfile" "$@" >/dev/null &
+  printbed__emulator_pids[$queue]=$!
   for tries in $(seq 200); do
-    [ -s "$portfile" ] && { printbed__emulator_port=$(cat "$portfile"); return 0; }
+    if [ -s "$portfile" ]; then
+      printbed__emulator_port=$(cat "$portfile")
+      printbed__emulator_ports[$queue]=$printbed__emulator_port
+      return 0
+    fi
+    kill -0 "${printbed__emulator_pids[$queue]}" 2>/dev/null || break
     sleep 0.02
   done
-  printbed__say "the emulator for $1 did not start"
+  printbed__say "the emulator for $queue did not start"
   return 1
+}
+
+printbed__stop_pid() {  # pid [signal]
+  [ -n "$1" ] || return 0
+  kill "-${2:-TERM}" "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  return 0
+}
+
+# Starts cupsd on PORT with the bed's configuration; sets printbed__cupsd_pid when it answers.
+printbed__start_cupsd() {  # port
+  local pid
+  export CUPS_SERVER="127.0.0.1:$1"
+  /usr/sbin/cupsd -f -c "$PRINTBED_DIR/etc/cupsd.conf" -s "$PRINTBED_DIR/etc/cups-files.conf" \
+    >>"$PRINTBED_DIR/log/cupsd.out" 2>&1 &
+  pid=$!
+  if printbed__wait_for_scheduler "$pid"; then
+    printbed__cupsd_pid=$pid
+    return 0
+  fi
+  printbed__stop_pid "$pid"
+  return 1
+}
+
+printbed_stop_server() {  # [signal]
+  printbed__stop_pid "$printbed__cupsd_pid" "${1:-TERM}"
+  printbed__cupsd_pid=
+}
+
+printbed_start_server() {
+  local tries
+  # The port of the stopped server may linger for a moment; the bed keeps its address.
+  for tries in $(seq 50); do
+    printbed__start_cupsd "${CUPS_SERVER##*:}" && return 0
+    sleep 0.1
+  done
+  printbed__say "cupsd did not start again; see $PRINTBED_DIR/log"
+  return 1
+}
+
+printbed_restart_server() {  # [signal]
+  printbed_stop_server "$@"
+  printbed_start_server
+}
+
+printbed_stop_printer() {  # queue
+  printbed__stop_pid "${printbed__emulator_pids[$1]:-}"
+  unset "printbed__emulator_pids[$1]"
+}
+
+printbed_start_printer() {  # queue [option...]
+  printbed__start_emulator "$@"
 }
 
 printbed__check_no_system_scheduler() {
@@ -112,7 +183,7 @@ printbed__check_no_system_scheduler() {
 }
 
 printbed_start() {
-  local queues=("$@") attempt port pid queue
+  local queues=("$@") attempt port queue
   [ ${#queues[@]} -eq 0 ] && queues=(zorvik_label zorvik_label2)
   if [ "$(id -u)" -ne 0 ]; then printbed__say "must run as root (cupsd runs backends as lp)"; return 1; fi
   if [ ! -x "$PRINTBED_EMULATOR" ]; then printbed__say "missing $PRINTBED_EMULATOR (build first)"; return 1; fi
@@ -124,19 +195,9 @@ printbed_start() {
   for attempt in 1 2 3 4 5; do
     port=$(printbed__free_port)
     printbed__write_config "$PRINTBED_DIR" "$port"
-    export CUPS_SERVER="127.0.0.1:$port"
-    /usr/sbin/cupsd -f -c "$PRINTBED_DIR/etc/cupsd.conf" -s "$PRINTBED_DIR/etc/cups-files.conf" \
-      >>"$PRINTBED_DIR/log/cupsd.out" 2>&1 &
-    pid=$!
-    if printbed__wait_for_scheduler "$pid"; then
-      printbed__pids+=("$pid")
-      break
-    fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    pid=
+    printbed__start_cupsd "$port" && break
   done
-  if [ -z "$pid" ]; then
+  if [ -z "$printbed__cupsd_pid" ]; then
     printbed__say "cupsd did not start; see $PRINTBED_DIR/log"
     printbed_stop
     return 1
@@ -167,14 +228,11 @@ printbed_drain() {
 }
 
 printbed_stop() {
-  local pid
-  for pid in "${printbed__pids[@]}"; do
-    kill "$pid" 2>/dev/null
+  local queue
+  printbed_stop_server
+  for queue in "${!printbed__emulator_pids[@]}"; do
+    printbed_stop_printer "$queue"
   done
-  for pid in "${printbed__pids[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  printbed__pids=()
   if [ -n "${PRINTBED_DIR:-}" ] && [ -d "$PRINTBED_DIR" ] && [ -z "${PRINTBED_KEEP:-}" ]; then
     rm -rf "$PRINTBED_DIR"
   fi

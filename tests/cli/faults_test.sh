@@ -1,0 +1,293 @@
+#!/usr/bin/env bash
+# What `zorvik print` says is what happened, under faults of the print server, the printer and
+# the queue, each in the middle of a run on a print bed of its own:
+#
+#   faults_test.sh ZORVIK CASE
+#
+# Every job carries its own key (file name, and record for a data file) as its printer data, so
+# the labels that reach the emulated printer can be matched with what zorvik said:
+#   sent        the lines on stdout (one per job the server took);
+#   not sent    every other job of the run (a refusal stops the run, naming the first of them);
+#   undelivered what --wait listed on stderr as not having reached the printer.
+# Checked in every case: delivered + reported (not sent + undelivered) = all, with no label both
+# delivered and reported, nothing delivered that was not said to be sent, each job submitted once
+# and no label printed twice. A server that is restarted while it hands a job to the printer
+# cannot know whether the printer got it, and runs that job again; such a label is counted apart
+# (the server's log shows the job started twice) and is no duplicate of zorvik's.
+# One summary line per case gives the numbers.
+source "$(dirname "${BASH_SOURCE[0]}")/cli_test_lib.sh"
+case_name=$2
+if [ "$(id -u)" -ne 0 ]; then echo "the print bed needs root"; exit 77; fi
+source "$(dirname "${BASH_SOURCE[0]}")/../printbed/printbed.sh"
+export LC_ALL=C.UTF-8
+
+# Waits (at most 60 s) until COMMAND succeeds; fails saying what it waited for.
+wait_until() {  # what command...
+  local what=$1 _
+  shift
+  for _ in $(seq 1200); do "$@" && return 0; sleep 0.05; done
+  echo "FAIL $case_name: waited in vain for $what"
+  fail=1
+  return 1
+}
+lines_at_least() { [ "$(wc -l <"$dir/out")" -ge "$1" ]; }
+arrived_at_least() { [ "$(find "$PRINTBED_OUT" -name 'job-*.bin' | wc -l)" -ge "$1" ]; }
+run_ended() { ! kill -0 "$run" 2>/dev/null; }
+queue_idle() { [ -z "$(lpstat -o "$PRINTBED_QUEUE" 2>/dev/null)" ]; }
+
+# A folder of COUNT job files, each one label whose printer data is its key; SIZE pads every
+# label with that many bytes of comment lines.
+make_files() {  # count [size]
+  local i pad=""
+  folder=$dir/jobs
+  mkdir -p "$folder"
+  printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n^PQ\r\n' >"$folder/a.lsf"
+  [ -n "${2:-}" ] && pad=$(head -c "$2" /dev/zero | tr '\0' 'x' | fold -w 78 | sed 's/^/^FX/;s/$/\r/')
+  for i in $(seq -w 1 "$1"); do
+    printf 'A\r\n1\r\nS\r\n\r\n^XA\r\nKEY=l%s.001\r\n%s\r\n^XZ\r\n' "$i" "$pad" >"$folder/l$i.001"
+    echo "l$i.001" >>"$dir/all"
+  done
+}
+
+# A folder with one data file of COUNT records: one label per record.
+make_data_file() {  # count
+  local r values=""
+  folder=$dir/data
+  mkdir -p "$folder"
+  printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n^PQ\r\n' >"$folder/a.lsf"
+  for r in $(seq 1 "$1"); do
+    values+="${values:+,}d.001 (registro $r)"
+    echo "d.001 (registro $r)" >>"$dir/all"
+  done
+  printf 'A\r\n1\r\nS\r\nAA\r\n%s\r\n00^XA\r\n00^XA\r\nAAKEY=\r\n00^XZ\r\n' "$values" >"$folder/d.001"
+}
+
+start_run() {  # wait-seconds
+  "$zorvik" print -d "$PRINTBED_QUEUE" --yes --wait "$1" "$folder" </dev/null >"$dir/out" 2>"$dir/err" &
+  run=$!
+}
+
+finish_run() {
+  wait_until "the end of the run" run_ended
+  wait "$run"
+  rc=$?
+}
+
+# The keys of the jobs the run listed: a data file's lines are its records, in order.
+sent_keys() {
+  awk -F'\t' '$1 == "d.001" { print "d.001 (registro " ++r ")"; next } { print $1 }' "$dir/out"
+}
+
+# Compares what happened with what the run said, and prints the case's summary line.
+account() {
+  local all sent delivered undelivered not_sent reported dup_labels server_dups=0 zorvik_dups
+  local label job unconfirmed
+  sort "$dir/all" >"$dir/all.s"
+  sent_keys | sort >"$dir/sent"
+  find "$PRINTBED_OUT" -name 'job-*.bin' -exec grep -aho $'KEY=[^\r]*' {} + | sed 's/^KEY=//' \
+    | sort >"$dir/arrived"
+  sort -u "$dir/arrived" >"$dir/delivered"
+  # A job whose state the server could not tell (it was gone) may have arrived or not.
+  grep -v ': sin confirmar: ' "$dir/err" \
+    | sed -n 's/^No llegó a la impresora [^:]*: \(.*\) (trabajo [0-9]*): .*/\1/p' \
+    | sort >"$dir/undelivered"
+  # So may a job whose whole document went out before the connection was lost.
+  { sed -n 's/^No llegó a la impresora [^:]*: \(.*\) (trabajo [0-9]*): sin confirmar: .*/\1/p' \
+      "$dir/err"
+    sed -n 's/^No se pudo imprimir el archivo \(.*\) en la impresora .*: puede que se imprima.*/\1/p' \
+      "$dir/err"; } | sort >"$dir/unconfirmed"
+  comm -23 "$dir/all.s" "$dir/sent" | comm -23 - "$dir/unconfirmed" >"$dir/not_sent"
+  sort -m "$dir/not_sent" "$dir/undelivered" >"$dir/reported"
+  all=$(wc -l <"$dir/all.s")
+  sent=$(wc -l <"$dir/sent")
+  delivered=$(wc -l <"$dir/delivered")
+  undelivered=$(wc -l <"$dir/undelivered")
+  not_sent=$(wc -l <"$dir/not_sent")
+  reported=$(wc -l <"$dir/reported")
+
+  check "$case_name: each job listed once" "" "$(uniq -d "$dir/sent")"
+  unconfirmed=$(comm -23 "$dir/unconfirmed" "$dir/delivered" | wc -l)
+  check "$case_name: delivered + reported = all: none left unaccounted" "" \
+    "$(sort -mu "$dir/delivered" "$dir/reported" "$dir/unconfirmed" | comm -23 "$dir/all.s" -)"
+  # A job that the server was handing to the printer when it stopped: it cannot know whether
+  # the printer got it, so it keeps the job (and may run it again).
+  awk '/Scheduler shutting down/ { exit } match($0, /\[Job [0-9]+\]/) {
+         id = substr($0, RSTART + 5, RLENGTH - 6)
+         if (/Started backend/) started[id] = 1
+         if (/Job completed/) delete started[id]
+       } END { for (id in started) print id }' "$PRINTBED_DIR/log/error_log" >"$dir/inflight_ids"
+  awk -F'\t' 'NR == FNR { inflight[$1] = 1; next } $2 in inflight { print $1 }' \
+    "$dir/inflight_ids" "$dir/out" | sort >"$dir/inflight"
+  [ "$case_name" = server-restart ] || : >"$dir/inflight"
+  check "$case_name: delivered + reported = all: none both delivered and reported" "" \
+    "$(comm -12 "$dir/delivered" "$dir/reported" | comm -23 - "$dir/inflight")"
+  check "$case_name: nothing delivered that was said not to be sent" "" \
+    "$(comm -12 "$dir/delivered" "$dir/not_sent")"
+  check "$case_name: nothing listed as undelivered that was not sent" "" \
+    "$(comm -23 "$dir/undelivered" "$dir/sent")"
+  check "$case_name: one job id per job listed" "" "$(cut -f2 "$dir/out" | sort | uniq -d)"
+  # Labels that arrived twice: the server's own second run of a job, or a fault.
+  dup_labels=$(uniq -d "$dir/arrived")
+  zorvik_dups=0
+  while IFS= read -r label; do
+    [ -z "$label" ] && continue
+    # The job: as listed, or (a job whose answer was lost) as the server's page log names it.
+    job=$(awk -F'\t' -v key="$label" '$1 == key { print $2 }' "$dir/out")
+    [ -n "$job" ] || job=$(grep -F ",  $label  ," "$PRINTBED_DIR/log/page_log" | awk '{ print $3 }' | sort -u)
+    if grep -qxF "$label" "$dir/inflight" || { [ -n "$job" ] \
+      && [ "$(grep -c "\[Job $job\] Started backend" "$PRINTBED_DIR/log/error_log")" -gt 1 ]; }; then
+      server_dups=$((server_dups + 1))
+    else
+      zorvik_dups=$((zorvik_dups + 1))
+      echo "FAIL $case_name: $label arrived twice"
+      fail=1
+    fi
+  done <<<"$dup_labels"
+  # What the run said of the jobs it could not see delivered, and why: one line per reason.
+  sed -n 's/^No llegó a la impresora [^:]*: .* (trabajo [0-9]*): /--wait: /p' "$dir/err" \
+    | sort | uniq -c
+  echo "faults: $case_name: files $all, submitted $sent, delivered $delivered," \
+    "reported $reported ($not_sent not sent, $undelivered undelivered)," \
+    "unconfirmed $(wc -l <"$dir/unconfirmed") ($unconfirmed of them not delivered), duplicated $zorvik_dups" \
+    "(server re-runs after its restart: $server_dups)," \
+    "in flight at the restart $(wc -l <"$dir/inflight")${extra:+, $extra}; exit $rc"
+}
+
+# The run was stopped by a refusal: the message names the first job that was not sent.
+check_stop_names_first_unsent() {
+  local first
+  first=$(comm -23 "$dir/all.s" "$dir/sent" | head -n 1)
+  [ -z "$first" ] && return
+  grep -qF "No se pudo imprimir el archivo $first en la impresora" "$dir/err" \
+    || { echo "FAIL $case_name: the refusal does not name $first: $(cat "$dir/err")"; fail=1; }
+}
+
+: >"$dir/all"
+extra=""
+rc=""
+case $case_name in
+  server-restart)
+    # Restarted (as by the service manager) while the run sends: the jobs spooled before come
+    # back with it; the run stops at the job that found no server and names the lost connection.
+    PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 200
+    start_run 60
+    wait_until "50 jobs listed" lines_at_least 50
+    printbed_restart_server TERM
+    finish_run
+    account
+    check_stop_names_first_unsent
+    if [ "$rc" = 5 ]; then
+      grep -q "se perdió la conexión con el servidor de impresión en $CUPS_SERVER" "$dir/err" \
+        || { echo "FAIL $case_name: the lost connection is not named: $(cat "$dir/err")"; fail=1; }
+    else
+      check "$case_name: exit (done, or no server for a job)" 0 "$rc"
+    fi
+    ;;
+  server-gone)
+    # The server dies in the middle of the run and stays away: the reason is the lost
+    # connection, not what the server would have said of the queue, and exit 5.
+    printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 200
+    start_run 2
+    wait_until "50 jobs listed" lines_at_least 50
+    printbed_stop_server KILL
+    finish_run
+    account
+    check_stop_names_first_unsent
+    check "$case_name: exit" 5 "$rc"
+    grep -q "en la impresora fq: se perdió la conexión con el servidor de impresión en $CUPS_SERVER" \
+      "$dir/err" || { echo "FAIL $case_name: the lost connection is not named"; fail=1; }
+    grep -v "^No llegó" "$dir/err" | head -n 3
+    for wrong in "does not exist" "successful-ok" "Bad file descriptor"; do
+      grep -q "$wrong" "$dir/err" && { echo "FAIL $case_name: says '$wrong'"; fail=1; }
+    done
+    check "$case_name: every job sent is unconfirmed, for want of a server" "" \
+      "$(comm -23 "$dir/sent" "$dir/unconfirmed")"
+    grep -q "(trabajo [0-9]*): sin confirmar: el servidor de impresión en $CUPS_SERVER no responde" \
+      "$dir/err" || { echo "FAIL $case_name: --wait does not say why: $(tail -n 1 "$dir/err")"; fail=1; }
+    ;;
+  printer-down)
+    # The printer is switched off after 20 labels and on again once the run has sent everything.
+    PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 100
+    start_run 120
+    wait_until "20 labels printed" arrived_at_least 20
+    printbed_stop_printer fq
+    wait_until "the run to send every file" lines_at_least 100
+    printbed_start_printer fq
+    finish_run
+    account
+    check "$case_name: exit" 0 "$rc"
+    ;;
+  printer-cuts)
+    # The printer drops the line in the middle of every fourth job (labels of 400 KB, so that the server is still sending when the line drops).
+    PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    printbed_stop_printer fq
+    printbed_start_printer fq --cut 4:3000
+    make_files 24 400000
+    start_run 120
+    finish_run
+    extra="cut by the printer $(find "$PRINTBED_OUT" -name 'cut-*.bin' | wc -l)"
+    account
+    check "$case_name: exit" 0 "$rc"
+    ;;
+  queue-stopped)
+    # The queue is stopped after 20 jobs are listed and started again after 60.
+    PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 100
+    start_run 120
+    wait_until "20 jobs listed" lines_at_least 20
+    cupsdisable fq
+    wait_until "60 jobs listed" lines_at_least 60
+    cupsenable fq
+    finish_run
+    account
+    check "$case_name: exit" 0 "$rc"
+    ;;
+  queue-rejecting)
+    # The queue rejects jobs after 20 are listed: the run stops there, naming the file; what it
+    # sent before still prints once the queue accepts again.
+    printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 100
+    start_run 60
+    wait_until "20 jobs listed" lines_at_least 20
+    cupsreject -r "en mantenimiento" fq
+    wait_until "the run to stop at the refusal" grep -q "No se pudo imprimir" "$dir/err"
+    cupsaccept fq
+    finish_run
+    account
+    check_stop_names_first_unsent
+    check "$case_name: exit" 3 "$rc"
+    grep -q "en la impresora fq: .*" "$dir/err" && ! grep -q "se perdió la conexión" "$dir/err" \
+      || { echo "FAIL $case_name: not a refusal of the queue: $(cat "$dir/err")"; fail=1; }
+    ;;
+  maxjobs)
+    # The server holds at most 5 jobs: a data file of 300 records, with the queue stopped until
+    # the run says that it waits for room. The server then drops finished jobs from its history
+    # to take new ones, so most jobs are gone before --wait can see them end: those are
+    # unconfirmed, and --wait says so (exit 3).
+    PRINTBED_CUPSD_CONF="MaxJobs 5" printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_data_file 300
+    cupsdisable fq
+    start_run 120
+    wait_until "the run to wait for room" grep -q 'La cola de la impresora está llena' "$dir/err"
+    cupsenable fq
+    finish_run
+    extra="waits for room $(grep -c 'La cola de la impresora está llena' "$dir/err")"
+    account
+    check "$case_name: exit 3 exactly when --wait names jobs" \
+      "$([ -s "$dir/undelivered" ] || [ -s "$dir/unconfirmed" ] && echo 3 || echo 0)" "$rc"
+    ;;
+  *)
+    echo "usage: faults_test.sh ZORVIK CASE"; exit 2 ;;
+esac
+[ $fail -eq 0 ] && echo "faults: $case_name: all checks passed"
+exit $fail
