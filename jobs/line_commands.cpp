@@ -87,13 +87,25 @@ std::uint64_t commasInFullBlock(const char* block) {
 #endif
 }
 
-// The same for the first 64 bytes of `text`, or all of it when shorter.
-std::uint64_t commasInBlock(std::string_view text) {
-    if (text.size() >= kBlock)
-        return commasInFullBlock(text.data());
+// The bits set in `bits`, without the library call that std::popcount makes where the processor
+// is not known to count them itself.
+std::size_t bitCount(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<std::size_t>((bits * 0x0101010101010101) >> 56);
+}
+
+// The same for the last bytes of a text, fewer than 64.
+std::uint64_t commasInLastBlock(std::string_view text) {
     char block[kBlock] = {};
     std::memcpy(block, text.data(), text.size());
     return commasInFullBlock(block);
+}
+
+// The same for the first 64 bytes of `text`, or all of it when shorter.
+inline std::uint64_t commasInBlock(std::string_view text) {
+    return text.size() >= kBlock ? commasInFullBlock(text.data()) : commasInLastBlock(text);
 }
 
 }  // namespace
@@ -111,6 +123,21 @@ void findCommas(std::string_view text, std::size_t from, std::size_t count,
         for (; bits != 0 && found < count; bits &= bits - 1)
             commas[found++] = at + static_cast<std::size_t>(std::countr_zero(bits));
     }
+}
+
+std::size_t skipCommas(std::string_view text, std::size_t from, std::size_t count) {
+    for (std::size_t at = std::min(from, text.size()); at < text.size(); at += kBlock) {
+        std::uint64_t bits = commasInBlock(text.substr(at));
+        std::size_t inBlock = bitCount(bits);
+        if (inBlock < count) {
+            count -= inBlock;
+            continue;
+        }
+        for (; count > 1; --count)
+            bits &= bits - 1;
+        return at + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+    return text.size();
 }
 
 std::size_t countCommas(std::string_view text) {

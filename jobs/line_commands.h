@@ -43,5 +43,9 @@ std::size_t countCommas(std::string_view text);
 // bytes, in places no branch predictor can guess.
 void findCommas(std::string_view text, std::size_t from, std::size_t count,
                 std::vector<std::size_t>& commas);
+// Where the `count`-th comma of `text` from position `from` on stands (count from 1); text.size()
+// when there are fewer. Passes over blocks of 64 bytes that hold fewer at a few instructions
+// each, so that skipping thousands of records costs little more than their bytes.
+std::size_t skipCommas(std::string_view text, std::size_t from, std::size_t count);
 
 }  // namespace zorvik

@@ -144,6 +144,11 @@ std::string charsAt(const std::string& line, std::size_t from, std::size_t count
 Lines readLines(const std::filesystem::path& path) {
     platform::FileReader reader(path);
     std::string head;
+    if (reader.isOpen() && reader.sizeHint() < kHeadSize) {
+        if (!reader.readToEnd(head))
+            throw cannotOpenFile(path.string());
+        return splitTakingBuffer(std::move(head));
+    }
     long count = reader.isOpen() ? 1 : -1;
     while (count > 0 && head.size() < kHeadSize)
         count = reader.readChunk(head, kHeadSize - head.size());

@@ -81,11 +81,6 @@ std::size_t RecordTable::valueEnd(std::size_t start) const {
     return commas.front();
 }
 
-std::size_t RecordTable::recordEnd(std::size_t start) const {
-    findCommas(*valuesLine_, start, fieldCodes.size(), commas_);
-    return commas_.back();
-}
-
 void RecordTable::reached(std::size_t record, std::size_t start) const {
     nextRecord_ = record;
     nextRecordStart_ = start;
@@ -109,8 +104,12 @@ std::size_t RecordTable::recordStart(std::size_t record) const {
         start = nextRecordStart_;
     }
     while (at < record) {
-        start = recordEnd(start) + 1;
-        reached(++at, start);
+        // To the next checkpoint, or to the record when that comes first.
+        std::size_t to = std::min(
+            record, (at - 1) / kCheckpointSpacing * kCheckpointSpacing + kCheckpointSpacing + 1);
+        start = skipCommas(*valuesLine_, start, (to - at) * fieldCodes.size()) + 1;
+        at = to;
+        reached(at, start);
     }
     reached(record, start);
     return start;

@@ -51,8 +51,6 @@ class RecordTable {
     std::size_t recordStart(std::size_t record) const;
     // Where the value that starts at `start` ends: at the next comma, or the end of the line.
     std::size_t valueEnd(std::size_t start) const;
-    // Where the last value of the record that starts at `start` ends.
-    std::size_t recordEnd(std::size_t start) const;
     // Notes that `record` starts at `start`, having read up to it.
     void reached(std::size_t record, std::size_t start) const;
 

@@ -68,11 +68,12 @@ long FileReader::readChunk(std::string& bytes, std::size_t chunkSize) {
 }
 
 bool FileReader::readToEnd(std::string& bytes) {
-    // Room for the rest and the read that finds its end.
+    // Room for the rest and the small read that finds its end.
+    constexpr std::size_t kEndChunk = 4096;
     std::size_t chunk = 64 * 1024;
     std::size_t size = sizeHint();
     std::size_t expected = size > read_ ? size - read_ : 0;
-    bytes.reserve(bytes.size() + expected + 2 * chunk);
+    bytes.reserve(bytes.size() + expected + 1 + kEndChunk);
     chunk = std::max(chunk, expected + 1);
     for (;;) {
         long count = readChunk(bytes, chunk);
@@ -81,7 +82,7 @@ bool FileReader::readToEnd(std::string& bytes) {
         if (count == 0)
             return true;
         if (static_cast<std::size_t>(count) < chunk)
-            chunk = 64 * 1024;
+            chunk = kEndChunk;
         else if (chunk < 16 * 1024 * 1024)
             chunk *= 2;
     }

@@ -57,6 +57,7 @@ TEST(CountCommasTest, CountsEveryCommaOfALongLineWhateverTheBytesAroundIt) {
 }
 
 TEST(FindCommasTest, FindsTheCommasFromAnyPlaceAndTheEndPastTheLast) {
+    // findCommas gives each comma, skipCommas the last of them.
     // Values of 0 to 20 bytes, so that commas stand at every place of the blocks looked at,
     // among bytes that differ from a comma in one bit or in the high bit.
     std::string line;
@@ -79,6 +80,7 @@ TEST(FindCommasTest, FindsTheCommasFromAnyPlaceAndTheEndPastTheLast) {
             expected.resize(count, line.size());
             findCommas(line, from, count, found);
             EXPECT_EQ(found, expected) << "from " << from << ", " << count << " commas";
+            EXPECT_EQ(skipCommas(line, from, count), expected.back()) << "from " << from;
         }
     }
 }
