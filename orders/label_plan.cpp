@@ -75,16 +75,23 @@ void LabelPlan::layOutFixedText() {
     }
     afterValues_ = addPiece(tail_);
     fixedSize_ = fixedText_.size();
+    for (; firstLineEndPiece_ <= beforeValues_.size(); ++firstLineEndPiece_) {
+        FixedPiece piece = firstLineEndPiece_ < beforeValues_.size()
+                               ? beforeValues_[firstLineEndPiece_]
+                               : afterValues_;
+        firstLineEndInPiece_ =
+            std::string_view(fixedText_).substr(piece.offset, piece.size).find(kLineEnd);
+        if (firstLineEndInPiece_ != std::string::npos)
+            break;
+    }
     fixedText_.append(kCopyChunk, '\0');
 }
 
 std::size_t LabelPlan::write(std::size_t record, std::string& text) {
     records_.recordValues(record, values_);
-    if (fieldLinesCanChange_) {
-        writeFinishingFieldLines(text);
-    } else {
-        writeInPlace(text);
-    }
+    if (!fieldLinesCanChange_)
+        return writeInPlace(text);
+    writeFinishingFieldLines(text);
     // No line holds a line end of its own.
     std::size_t firstLineEnd = text.find(kLineEnd);
     return firstLineEnd == std::string::npos ? text.size() : firstLineEnd + kLineEnd.size();
@@ -104,7 +111,7 @@ void LabelPlan::writeFinishingFieldLines(std::string& text) {
     lastSize_ = text.size();
 }
 
-void LabelPlan::writeInPlace(std::string& text) const {
+std::size_t LabelPlan::writeInPlace(std::string& text) const {
     std::size_t size = fixedSize_;
     for (const Step& step : steps_)
         size += values_[step.field].size();
@@ -113,13 +120,17 @@ void LabelPlan::writeInPlace(std::string& text) const {
     char* out = text.data();
     const char* fixed = fixedText_.data();
     const char* valuesEnd = records_.valuesLine().data() + records_.valuesLine().size();
-    auto putFixed = [&](FixedPiece piece) {
+    std::size_t secondLine = size;
+    auto putFixed = [&](std::size_t index, FixedPiece piece) {
+        if (index == firstLineEndPiece_)
+            secondLine = static_cast<std::size_t>(out - text.data()) + firstLineEndInPiece_ +
+                         kLineEnd.size();
         for (std::size_t done = 0; done < piece.size; done += kCopyChunk)
             std::memcpy(out + done, fixed + piece.offset + done, kCopyChunk);
         out += piece.size;
     };
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        putFixed(beforeValues_[i]);
+        putFixed(i, beforeValues_[i]);
         std::string_view value = values_[steps_[i].field];
         // Values are short: one chunk where the line has one to read.
         if (value.size() <= kCopyChunk &&
@@ -130,8 +141,9 @@ void LabelPlan::writeInPlace(std::string& text) const {
         }
         out += value.size();
     }
-    putFixed(afterValues_);
+    putFixed(steps_.size(), afterValues_);
     text.resize(size);
+    return secondLine;
 }
 
 void LabelPlan::finishFieldLine(std::size_t start, std::string& text) const {

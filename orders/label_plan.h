@@ -39,8 +39,9 @@ class LabelPlan {
     // The label of the values read, every field line finished on the way.
     void writeFinishingFieldLines(std::string& text);
     // The label of the values read, when the options can change no field line: its size is
-    // known before it is written, so it is written in one piece of room.
-    void writeInPlace(std::string& text) const;
+    // known before it is written, so it is written in one piece of room. Returns where its
+    // second line starts.
+    std::size_t writeInPlace(std::string& text) const;
 
     // Lays out the text between the values for writeInPlace.
     void layOutFixedText();
@@ -61,6 +62,10 @@ class LabelPlan {
     std::string fixedText_;
     std::vector<FixedPiece> beforeValues_;  // one per step
     FixedPiece afterValues_{};
+    // Where the label's first line end stands: in which piece (beforeValues_, then afterValues_)
+    // and where in it; values hold no line end. No piece when the label has one line.
+    std::size_t firstLineEndPiece_ = 0;
+    std::size_t firstLineEndInPiece_ = std::string::npos;
     std::size_t fixedSize_ = 0;  // what a label holds besides its values
     std::size_t lastSize_ = 0;   // the size of the label written last, finishing field lines
     std::vector<std::string_view> values_;
