@@ -10,12 +10,8 @@ set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 source "$ZORVIK_ROOT/tests/printbed/printbed.sh"
 records=${1:-2000}
-zorvik="$ZORVIK_BUILD/app/zorvik"
-bare="$ZORVIK_BUILD/bench/bare_cups_loop"
-
-work=$(mktemp -d /tmp/zorvik-bench-XXXXXX)
-export ZORVIK_DRIVE_C="${ZORVIK_DRIVE_C:-$work/C}"
-trap 'rm -rf "$work"' EXIT
+source "$ZORVIK_ROOT/bench/lib/print_runs.sh"
+start_bench_work
 
 # The data file: three fields, a title line that stays in the work file, five lines sent.
 folder="$work/jobs"
@@ -40,38 +36,7 @@ done
 expected="$work/expected.bin"
 for file in "$labels"/L*.bin; do cat "$file"; printf '\f'; done >"$expected"
 
-now() { date +%s.%N; }
-wait_for_jobs() {  # count -> prints the time when the last job arrived
-  local deadline=$(( $(date +%s) + 600 ))
-  while [ "$(find "$PRINTBED_OUT" -name 'job-*.bin' | wc -l)" -lt "$1" ]; do
-    [ "$(date +%s)" -lt "$deadline" ] || { echo "timed out waiting for $1 jobs" >&2; exit 1; }
-    sleep 0.05
-  done
-  now
-}
-check_arrivals() {  # what -> fails unless every label arrived once, in order
-  local count
-  count=$(find "$PRINTBED_OUT" -name 'job-*.bin' | wc -l)
-  [ "$count" -eq "$records" ] || { echo "$1: $count jobs arrived for $records labels" >&2; exit 1; }
-  cat "$PRINTBED_OUT"/job-*.bin | cmp -s - "$expected" \
-    || { echo "$1: the labels that arrived differ from the expected ones" >&2; exit 1; }
-}
-calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
-
-# Prints the seconds from the start of the command until the last label arrived, on a server of
-# its own: one that has kept the jobs of an earlier run is slower to take new ones.
-measure() {  # name command...
-  local name=$1 t0 t1
-  shift
-  trap printbed_stop EXIT  # this runs in a subshell of its own
-  PRINTBED_CUPSD_CONF="MaxJobs 500" printbed_start bench
-  t0=$(now)
-  "$@" >/dev/null 2>"$work/$name.err" || { cat "$work/$name.err" >&2; exit 1; }
-  t1=$(wait_for_jobs "$records")
-  check_arrivals "$name"
-  printbed_stop
-  calc "$t1 - $t0"
-}
+label_count=$records
 
 zorvik_total=$(measure zorvik "$zorvik" print --printer bench --yes "$folder")
 bare_total=$(measure bare_cups_loop "$bare" --pause-ms 5 bench "$labels"/L*.bin)

@@ -1,5 +1,6 @@
-// Loading a distribution file as choosing it in the view does (its table of 5,000 records and one
-// element line each), against the floor of reading the same file's lines once.
+// Loading a distribution file as choosing it in the view does, until its element list can show
+// (its table of 5,000 records, and the element lines that the window's list draws at once),
+// against the floor of reading the same file's lines once.
 //
 //   build/bench/distribution_load_bench
 #include <benchmark/benchmark.h>
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr int kRecords = 5000;
 constexpr int kStores = 40;
+// The window's element list is 130 pixels high: fewer rows than this show at once. With rows of
+// one height the list also asks for its last row, to size them all.
+constexpr std::size_t kRowsDrawn = 10;
 
 // A folder with one distribution file of kRecords records: a store code and a quantity each.
 class DistributionFolder {
@@ -65,13 +69,15 @@ void BM_LoadTheDistributionFile(benchmark::State& state) {
     zorvik::openDistributionView(view);
     for (auto _ : state) {
         zorvik::loadDistributionFile(view, summary, 0);
-        benchmark::DoNotOptimize(view.elements.data());
+        for (std::size_t row = 0; row < kRowsDrawn; ++row)
+            benchmark::DoNotOptimize(view.elements[row]);
+        benchmark::DoNotOptimize(view.elements.back());
     }
     state.counters["elements"] = static_cast<double>(view.elements.size());
 }
 
-BENCHMARK(BM_ReadTheFileOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadTheDistributionFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTheFileOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadTheDistributionFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -31,17 +31,9 @@ for i in $(seq 1 "$jobs"); do
     "$i" "$i" >"$folder/$name"
 done
 
-now() { date +%s.%N; }
-wait_for_jobs() {  # count -> prints the time when the last job arrived
-  local deadline=$(( $(date +%s) + 300 ))
-  while [ "$(find "$PRINTBED_OUT" -name 'job-*.bin' | wc -l)" -lt "$1" ]; do
-    [ "$(date +%s)" -lt "$deadline" ] || { echo "timed out waiting for $1 jobs" >&2; exit 1; }
-    sleep 0.05
-  done
-  now
-}
+WAIT_SECONDS=300
+source "$ZORVIK_ROOT/bench/lib/print_runs.sh"
 clear_out() { rm -f "$PRINTBED_OUT"/job-*.bin; }
-calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
 
 # Zorvik
 clear_out

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "distribution/element_list.h"
 #include "jobs/folder_files.h"
 #include "jobs/text_lines.h"
 #include "orders/record_table.h"
@@ -29,8 +30,8 @@ struct DistributionView {
     bool styleLabelVisible = false;  // "ESTILO:"
     std::string styleLabelText = std::string(kStyleLabelAtRest);
 
-    RecordTable table;  // the loaded file's field codes and records, one record per store
-    Lines elements;     // the element list: one line per record, or the style in style mode
+    RecordTable table;     // the loaded file's field codes and records, one record per store
+    ElementList elements;  // one line per record, or the style in style mode
     std::optional<std::size_t> chosenElement;  // the chosen line of the element list, from 1
     // The loaded file's style and FD value, which the style print looks for in every file.
     std::string rememberedStyle;

@@ -1,7 +1,6 @@
 #include "distribution/file_loading.h"
 
 #include "distribution/distribution_file.h"
-#include "distribution/element_list.h"
 #include "distribution/file_style.h"
 #include "jobs/job_file.h"
 
@@ -18,7 +17,7 @@ void showStyle(DistributionView& view, const FileStyle& style) {
 
 void showElements(DistributionView& view, RecordTable table) {
     view.table = std::move(table);
-    view.elements = elementLines(view.table);
+    view.elements = ElementList(view.table);
     view.chosenElement = 1;
     view.byStoreChecked = false;
     view.byStoreVisible = true;
@@ -36,7 +35,7 @@ void loadDistributionFile(DistributionView& view, SummaryList& summary, std::siz
     Lines job = readLines(view.files.folder / name);
     summary.insert({buildSummaryLine(job, name), name});
     showStyle(view, readFileStyle(job));
-    showElements(view, prepareDistributionFile(job).records);
+    showElements(view, prepareDistributionFile(std::move(job)).records);
 }
 
 }  // namespace zorvik

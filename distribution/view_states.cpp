@@ -63,7 +63,7 @@ void storeBoxClicked(DistributionView& view, SummaryList& summary, Operator& op)
 void styleBoxClicked(DistributionView& view, SummaryList& summary, Operator& op) {
     if (printBoxClicked(view, summary, op, {view.byStyleChecked, view.byStyleVisible},
                         {view.byStoreChecked, view.byStoreVisible}, kByStyleSummaryLine)) {
-        view.elements = {view.styleLabelText};
+        view.elements = ElementList(Lines{view.styleLabelText});
         view.chosenElement.reset();
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jobs/text_lines.h"
 
@@ -33,8 +34,18 @@ void applyBlankLineMarker(Lines& lines);
 
 // The number of commas in line `index` (from 0); the list-index error for a missing line.
 int CountCommas(const Lines& lines, std::size_t index);
-// The number of commas in `text`, eight bytes at a time: the values line of a data file may
-// hold millions.
+// The number of commas in `text`, sixteen bytes at a time (eight without SSE2): the values line
+// of a data file may hold millions.
 std::size_t countCommas(std::string_view text);
+// Where the first `count` commas of `text` stand from position `from` on, into `commas` (made to
+// hold `count` of them); text.size() for each of them past the last comma. Looks at 64 bytes at
+// a time with few branches, since the short values of a data file put a comma at every few
+// bytes, in places no branch predictor can guess.
+void findCommas(std::string_view text, std::size_t from, std::size_t count,
+                std::vector<std::size_t>& commas);
+// Where the `count`-th comma of `text` from position `from` on stands (count from 1); text.size()
+// when there are fewer. Passes over blocks of 64 bytes that hold fewer at a few instructions
+// each, so that skipping thousands of records costs little more than their bytes.
+std::size_t skipCommas(std::string_view text, std::size_t from, std::size_t count);
 
 }  // namespace zorvik

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "jobs/run_time_error.h"
@@ -95,6 +96,20 @@ Lines splitTakingBuffer(std::string bytes) {
     return lines;
 }
 
+// What readLines reads before it looks for a long line.
+constexpr std::size_t kHeadSize = 64 * 1024;
+
+// Where the lines that `head` holds whole end: just past its last line end that is known to be
+// whole (a CR at its very end may be the first half of a CR LF).
+std::size_t endOfWholeLines(std::string_view head) {
+    if (head.size() < 2)
+        return 0;
+    std::size_t lineEnd = head.find_last_of("\r\n", head.size() - 2);
+    if (lineEnd == std::string_view::npos)
+        return 0;
+    return lineEnd + (head[lineEnd] == '\r' && head[lineEnd + 1] == '\n' ? 2 : 1);
+}
+
 }  // namespace
 
 Lines splitLines(std::string_view bytes) {
@@ -143,7 +158,33 @@ std::string readBytes(const std::filesystem::path& path) {
 }
 
 Lines readLines(const std::filesystem::path& path) {
-    return splitTakingBuffer(readBytes(path));
+    platform::FileReader reader(path);
+    std::string head;
+    if (reader.isOpen() && reader.sizeHint() < kHeadSize) {
+        if (!reader.readToEnd(head))
+            throw cannotOpenFile(path.string());
+        return splitTakingBuffer(std::move(head));
+    }
+    long count = reader.isOpen() ? 1 : -1;
+    while (count > 0 && head.size() < kHeadSize)
+        count = reader.readChunk(head, kHeadSize - head.size());
+    if (count < 0)
+        throw cannotOpenFile(path.string());
+    if (count == 0)
+        return splitTakingBuffer(std::move(head));
+    // A longer file: the line that runs on past the head starts a buffer of its own, so that the
+    // values line of a large data file, which follows a few short lines, is read straight into
+    // the buffer that it keeps.
+    std::size_t wholeLines = endOfWholeLines(head);
+    std::string rest = head.substr(wholeLines);
+    head.resize(wholeLines);
+    if (!reader.readToEnd(rest))
+        throw cannotOpenFile(path.string());
+    Lines lines = splitLines(head);
+    Lines restLines = splitTakingBuffer(std::move(rest));
+    lines.insert(lines.end(), std::make_move_iterator(restLines.begin()),
+                 std::make_move_iterator(restLines.end()));
+    return lines;
 }
 
 Lines readFirstLines(const std::filesystem::path& path, std::size_t count) {

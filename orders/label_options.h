@@ -31,8 +31,10 @@ class LineOptions {
     LineOptions(const Lines& header, const LabelOptions& options, PrintPass pass);
     // What `line` becomes: the very view `line` when the options leave it alone.
     std::string_view finish(std::string_view line) const {
-        return line.size() > longestChanged_ ? line : finishShortLine(line);
+        return canChange(line.size()) ? finishShortLine(line) : line;
     }
+    // Whether the options can change a line of `size` characters: no longer line is changed.
+    bool canChange(std::size_t size) const { return size <= longestChanged_; }
 
   private:
     std::string_view finishShortLine(std::string_view line) const;

@@ -1,10 +1,14 @@
 #include "orders/label_plan.h"
 
+#include <cstring>
+
 namespace zorvik {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// Labels are written in chunks of this many bytes, copied by a few instructions each.
+constexpr std::size_t kCopyChunk = 16;
 
 std::vector<std::size_t> fieldsOfCode(const std::vector<std::string>& fieldCodes,
                                       std::string_view code) {
@@ -48,11 +52,54 @@ LabelPlan::LabelPlan(const PreparedFile& file, const LabelOptions& options, Prin
         }
     }
     tail_ = std::move(pending);
+    for (const Step& step : steps_) {
+        std::size_t fieldLineSize =
+            step.head.size() - step.fieldLineStart + step.quotationMarkAfter;
+        fieldLinesCanChange_ = fieldLinesCanChange_ || options_.canChange(fieldLineSize);
+    }
+    layOutFixedText();
+}
+
+void LabelPlan::layOutFixedText() {
+    bool quotationMark = false;  // after the value before the piece
+    auto addPiece = [&](const std::string& text) {
+        FixedPiece piece = {fixedText_.size(), text.size() + quotationMark};
+        if (quotationMark)
+            fixedText_ += '"';
+        fixedText_ += text;
+        return piece;
+    };
+    for (const Step& step : steps_) {
+        beforeValues_.push_back(addPiece(step.head));
+        quotationMark = step.quotationMarkAfter;
+    }
+    afterValues_ = addPiece(tail_);
+    fixedSize_ = fixedText_.size();
+    for (; firstLineEndPiece_ <= beforeValues_.size(); ++firstLineEndPiece_) {
+        FixedPiece piece = firstLineEndPiece_ < beforeValues_.size()
+                               ? beforeValues_[firstLineEndPiece_]
+                               : afterValues_;
+        firstLineEndInPiece_ =
+            std::string_view(fixedText_).substr(piece.offset, piece.size).find(kLineEnd);
+        if (firstLineEndInPiece_ != std::string::npos)
+            break;
+    }
+    fixedText_.append(kCopyChunk, '\0');
 }
 
 std::size_t LabelPlan::write(std::size_t record, std::string& text) {
-    text.clear();
     records_.recordValues(record, values_);
+    if (!fieldLinesCanChange_)
+        return writeInPlace(text);
+    writeFinishingFieldLines(text);
+    // No line holds a line end of its own.
+    std::size_t firstLineEnd = text.find(kLineEnd);
+    return firstLineEnd == std::string::npos ? text.size() : firstLineEnd + kLineEnd.size();
+}
+
+void LabelPlan::writeFinishingFieldLines(std::string& text) {
+    text.clear();
+    text.reserve(lastSize_);  // labels of one file are much alike
     for (const Step& step : steps_) {
         std::size_t fieldLineStart = text.size() + step.fieldLineStart;
         text.append(step.head).append(values_[step.field]);
@@ -61,9 +108,42 @@ std::size_t LabelPlan::write(std::size_t record, std::string& text) {
         finishFieldLine(fieldLineStart, text);
     }
     text.append(tail_);
-    // No line holds a line end of its own.
-    std::size_t firstLineEnd = text.find(kLineEnd);
-    return firstLineEnd == std::string::npos ? text.size() : firstLineEnd + kLineEnd.size();
+    lastSize_ = text.size();
+}
+
+std::size_t LabelPlan::writeInPlace(std::string& text) const {
+    std::size_t size = fixedSize_;
+    for (const Step& step : steps_)
+        size += values_[step.field].size();
+    // Room for the last piece's whole chunk.
+    text.resize(size + kCopyChunk);
+    char* out = text.data();
+    const char* fixed = fixedText_.data();
+    const char* valuesEnd = records_.valuesLine().data() + records_.valuesLine().size();
+    std::size_t secondLine = size;
+    auto putFixed = [&](std::size_t index, FixedPiece piece) {
+        if (index == firstLineEndPiece_)
+            secondLine = static_cast<std::size_t>(out - text.data()) + firstLineEndInPiece_ +
+                         kLineEnd.size();
+        for (std::size_t done = 0; done < piece.size; done += kCopyChunk)
+            std::memcpy(out + done, fixed + piece.offset + done, kCopyChunk);
+        out += piece.size;
+    };
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        putFixed(i, beforeValues_[i]);
+        std::string_view value = values_[steps_[i].field];
+        // Values are short: one chunk where the line has one to read.
+        if (value.size() <= kCopyChunk &&
+            static_cast<std::size_t>(valuesEnd - value.data()) >= kCopyChunk) {
+            std::memcpy(out, value.data(), kCopyChunk);
+        } else {
+            std::memcpy(out, value.data(), value.size());
+        }
+        out += value.size();
+    }
+    putFixed(steps_.size(), afterValues_);
+    text.resize(size);
+    return secondLine;
 }
 
 void LabelPlan::finishFieldLine(std::size_t start, std::string& text) const {

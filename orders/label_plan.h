@@ -21,7 +21,8 @@ class LabelPlan {
     LabelPlan(const PreparedFile& file, const LabelOptions& options, PrintPass pass);
 
     // Replaces `text` by the finished label of record `record` (from 1), every line followed by
-    // CR LF; returns where its second line starts (the text's size for a label of one line).
+    // CR LF, in room made for it; returns where its second line starts (the text's size for a
+    // label of one line).
     std::size_t write(std::size_t record, std::string& text);
 
   private:
@@ -35,11 +36,38 @@ class LabelPlan {
     };
     // Finishes the field line that starts at `start` and runs to the end of `text`.
     void finishFieldLine(std::size_t start, std::string& text) const;
+    // The label of the values read, every field line finished on the way.
+    void writeFinishingFieldLines(std::string& text);
+    // The label of the values read, when the options can change no field line: its size is
+    // known before it is written, so it is written in one piece of room. Returns where its
+    // second line starts.
+    std::size_t writeInPlace(std::string& text) const;
+
+    // Lays out the text between the values for writeInPlace.
+    void layOutFixedText();
 
     const RecordTable& records_;
     LineOptions options_;
     std::vector<Step> steps_;
     std::string tail_;  // after the last value: the end of its line and the lines that follow
+    bool fieldLinesCanChange_ = false;  // some field line is short enough for the options
+
+    // The text between the values, each piece with the quotation mark after the value before it,
+    // one after the other in one buffer that ends in kCopyChunk spare bytes: every piece can be
+    // copied kCopyChunk bytes at a time.
+    struct FixedPiece {
+        std::size_t offset;
+        std::size_t size;
+    };
+    std::string fixedText_;
+    std::vector<FixedPiece> beforeValues_;  // one per step
+    FixedPiece afterValues_{};
+    // Where the label's first line end stands: in which piece (beforeValues_, then afterValues_)
+    // and where in it; values hold no line end. No piece when the label has one line.
+    std::size_t firstLineEndPiece_ = 0;
+    std::size_t firstLineEndInPiece_ = std::string::npos;
+    std::size_t fixedSize_ = 0;  // what a label holds besides its values
+    std::size_t lastSize_ = 0;   // the size of the label written last, finishing field lines
     std::vector<std::string_view> values_;
 };
 

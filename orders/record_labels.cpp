@@ -19,9 +19,7 @@ std::string RecordLabels::summaryLine() const {
 LabelJob RecordLabels::next() {
     ++record_;
     std::string label;
-    label.reserve(lastLabelSize_);
     std::size_t sent = plan_.write(record_, label);
-    lastLabelSize_ = label.size();
     LabelJob job;
     job.fileName = fileName_;
     job.record = record_;

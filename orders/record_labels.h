@@ -34,7 +34,6 @@ class RecordLabels {
     LabelPlan plan_;
     PrintPass pass_;
     std::size_t record_ = 0;  // the record given out last, from 1
-    std::size_t lastLabelSize_ = 0;
 };
 
 }  // namespace zorvik

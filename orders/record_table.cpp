@@ -59,14 +59,14 @@ std::vector<std::string> splitAtCommas(const std::string& line) {
 }
 
 RecordTable::RecordTable(std::vector<std::string> codes, std::string valuesLine)
-    : fieldCodes(std::move(codes)), valuesLine_(std::move(valuesLine)) {
+    : fieldCodes(std::move(codes)) {
     std::size_t fieldCount = fieldCodes.size();
-    std::size_t valueCount = countCommas(valuesLine_) + 1;
+    std::size_t valueCount = countCommas(valuesLine) + 1;
     if (fieldCount == 0 || valueCount % fieldCount != 0)
         throw notAValidInteger(quotientText(valueCount, fieldCount));
     recordCount = valueCount / fieldCount;
-    recordStarts_.reserve(recordCount);
-    recordStarts_.push_back(0);
+    valuesLine_ = std::make_shared<const std::string>(std::move(valuesLine));
+    checkpoints_.push_back(0);
 }
 
 RecordTable::RecordTable(std::vector<std::string> codes, const std::vector<std::string>& values,
@@ -76,20 +76,43 @@ RecordTable::RecordTable(std::vector<std::string> codes, const std::vector<std::
 }
 
 std::size_t RecordTable::valueEnd(std::size_t start) const {
-    return std::find(valuesLine_.begin() + static_cast<long>(start), valuesLine_.end(), kComma) -
-           valuesLine_.begin();
+    std::vector<std::size_t>& commas = commas_;
+    findCommas(*valuesLine_, start, 1, commas);
+    return commas.front();
+}
+
+void RecordTable::reached(std::size_t record, std::size_t start) const {
+    nextRecord_ = record;
+    nextRecordStart_ = start;
+    if ((record - 1) % kCheckpointSpacing == 0 &&
+        (record - 1) / kCheckpointSpacing == checkpoints_.size())
+        checkpoints_.push_back(start);
 }
 
 std::size_t RecordTable::recordStart(std::size_t record) const {
     if (record < 1 || record > recordCount || fieldCodes.empty())
         throw std::out_of_range("no such record");
-    while (recordStarts_.size() < record) {
-        std::size_t start = recordStarts_.back();
-        for (std::size_t field = 0; field < fieldCodes.size(); ++field)
-            start = valueEnd(start) + 1;
-        recordStarts_.push_back(start);
+    if (record == nextRecord_)
+        return nextRecordStart_;
+    // From the nearest place known before it: the kept record or a checkpoint. Checkpoints are
+    // known up to the furthest record read, so walking on from there notes the ones passed.
+    std::size_t checkpoint = std::min((record - 1) / kCheckpointSpacing, checkpoints_.size() - 1);
+    std::size_t at = checkpoint * kCheckpointSpacing + 1;
+    std::size_t start = checkpoints_[checkpoint];
+    if (nextRecord_ < record && nextRecord_ > at) {
+        at = nextRecord_;
+        start = nextRecordStart_;
     }
-    return recordStarts_[record - 1];
+    while (at < record) {
+        // To the next checkpoint, or to the record when that comes first.
+        std::size_t to = std::min(
+            record, (at - 1) / kCheckpointSpacing * kCheckpointSpacing + kCheckpointSpacing + 1);
+        start = skipCommas(*valuesLine_, start, (to - at) * fieldCodes.size()) + 1;
+        at = to;
+        reached(at, start);
+    }
+    reached(record, start);
+    return start;
 }
 
 std::string_view RecordTable::value(std::size_t field, std::size_t record) const {
@@ -98,7 +121,7 @@ std::string_view RecordTable::value(std::size_t field, std::size_t record) const
     std::size_t start = recordStart(record);
     for (std::size_t skipped = 1; skipped < field; ++skipped)
         start = valueEnd(start) + 1;
-    return std::string_view(valuesLine_).substr(start, valueEnd(start) - start);
+    return std::string_view(*valuesLine_).substr(start, valueEnd(start) - start);
 }
 
 std::vector<std::string_view> RecordTable::recordValues(std::size_t record) const {
@@ -108,18 +131,22 @@ std::vector<std::string_view> RecordTable::recordValues(std::size_t record) cons
 }
 
 void RecordTable::recordValues(std::size_t record, std::vector<std::string_view>& values) const {
-    values.clear();
-    if (fieldCodes.empty())
+    if (fieldCodes.empty()) {
+        values.clear();
         return;
+    }
     std::size_t start = recordStart(record);
-    for (std::size_t field = 0; field < fieldCodes.size(); ++field) {
-        std::size_t end = valueEnd(start);
-        values.push_back(std::string_view(valuesLine_).substr(start, end - start));
+    const char* line = valuesLine_->data();
+    findCommas(*valuesLine_, start, fieldCodes.size(), commas_);
+    values.resize(fieldCodes.size());
+    for (std::size_t field = 0; field < values.size(); ++field) {
+        std::size_t end = commas_[field];
+        values[field] = std::string_view(line + start, end - start);
         start = end + 1;
     }
     // Records are mostly read in order: the next one starts where this one ends.
-    if (record == recordStarts_.size() && record < recordCount)
-        recordStarts_.push_back(start);
+    if (record < recordCount)
+        reached(record + 1, start);
 }
 
 RecordTable readRecordTable(const Lines& job) {

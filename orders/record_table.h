@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,8 @@ namespace zorvik {
 std::vector<std::string> splitAtCommas(const std::string& line);
 
 // The field codes and the record values of one job file. The values stay in the one line that
-// holds them, with the place where each record starts, so that a file of many records costs
-// little more than its size.
+// holds them, with the place where each record starts found as records are read, so that a file
+// of many records costs little more than its size. Copies share the line.
 class RecordTable {
   public:
     // No field codes and one record: a job file without data.
@@ -35,6 +36,10 @@ class RecordTable {
     // The value of field `field` in record `record`, both counted from 1; std::out_of_range for a
     // field or record that the table does not have.
     std::string_view value(std::size_t field, std::size_t record) const;
+    // The line that holds the values; empty for a table without field codes.
+    std::string_view valuesLine() const {
+        return valuesLine_ ? std::string_view(*valuesLine_) : std::string_view();
+    }
     // The values of record `record` (from 1), one per field code in field order.
     std::vector<std::string_view> recordValues(std::size_t record) const;
     // The same into `values`, whose room is kept from one record to the next.
@@ -46,11 +51,19 @@ class RecordTable {
     std::size_t recordStart(std::size_t record) const;
     // Where the value that starts at `start` ends: at the next comma, or the end of the line.
     std::size_t valueEnd(std::size_t start) const;
+    // Notes that `record` starts at `start`, having read up to it.
+    void reached(std::size_t record, std::size_t start) const;
 
-    std::string valuesLine_;
-    // Where the records' first values start, as far as the records have been read: found as
-    // they are needed, so that making the table reads the line only to count its values.
-    mutable std::vector<std::size_t> recordStarts_;
+    std::shared_ptr<const std::string> valuesLine_;
+    // Where records start, as far as they have been read. Records are mostly read in order, so
+    // the record after the one read last is kept; for reading them in any order, so is the start
+    // of every kCheckpointSpacing-th record (1, 65, 129, ...), which holds the table to an
+    // eighth of a byte per record beside its line however short the records are.
+    static constexpr std::size_t kCheckpointSpacing = 64;
+    mutable std::vector<std::size_t> checkpoints_;
+    mutable std::size_t nextRecord_ = 1;
+    mutable std::size_t nextRecordStart_ = 0;
+    mutable std::vector<std::size_t> commas_;  // room for the commas of one record
 };
 
 // The table of a job file: for a data file the field codes of line 4 and the values of line 5,

@@ -1,5 +1,7 @@
 #include "orders/work_file_names.h"
 
+#include <charconv>
+
 namespace zorvik {
 
 namespace {
@@ -12,9 +14,11 @@ constexpr std::size_t kSerialPortRecord = 1;
 std::string labelWorkFile(PrintPass pass, std::size_t record) {
     std::string_view prefix = pass == PrintPass::PurchaseOrder ? kPurchaseOrderWorkFilePrefix
                                                                : kSelectedFilesWorkFilePrefix;
+    char number[24];  // room for any record number
+    std::string_view digits(number, std::to_chars(number, number + sizeof number, record).ptr);
     std::string name;
-    name.reserve(prefix.size() + 20 + kWorkFileExtension.size());
-    return name.append(prefix).append(std::to_string(record)).append(kWorkFileExtension);
+    name.reserve(prefix.size() + digits.size() + kWorkFileExtension.size());
+    return name.append(prefix).append(digits).append(kWorkFileExtension);
 }
 
 bool goesToSerialPort(PrintPass pass, PrinterLanguage language, std::size_t record) {

@@ -62,32 +62,39 @@ long FileReader::readChunk(std::string& bytes, std::size_t chunkSize) {
     do {
         count = ::read(fd_, bytes.data() + oldSize, chunkSize);
     } while (count < 0 && errno == EINTR);
-    bytes.resize(oldSize + (count > 0 ? static_cast<std::size_t>(count) : 0));
+    std::size_t got = count > 0 ? static_cast<std::size_t>(count) : 0;
+    bytes.resize(oldSize + got);
+    read_ += got;
     return static_cast<long>(count);
+}
+
+bool FileReader::readToEnd(std::string& bytes) {
+    // Room for the rest and the small read that finds its end.
+    constexpr std::size_t kEndChunk = 4096;
+    std::size_t chunk = 64 * 1024;
+    std::size_t size = sizeHint();
+    std::size_t expected = size > read_ ? size - read_ : 0;
+    bytes.reserve(bytes.size() + expected + 1 + kEndChunk);
+    chunk = std::max(chunk, expected + 1);
+    for (;;) {
+        long count = readChunk(bytes, chunk);
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return true;
+        if (static_cast<std::size_t>(count) < chunk)
+            chunk = kEndChunk;
+        else if (chunk < 16 * 1024 * 1024)
+            chunk *= 2;
+    }
 }
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
     FileReader reader(path);
-    if (!reader.isOpen())
-        return std::nullopt;
-    // Room for the whole file and the read that finds its end, so a large file is never copied
-    // into a grown buffer.
     std::string bytes;
-    std::size_t chunk = 64 * 1024;
-    std::size_t expected = reader.sizeHint();
-    bytes.reserve(expected + 2 * chunk);
-    chunk = std::max(chunk, expected + 1);
-    for (;;) {
-        long count = reader.readChunk(bytes, chunk);
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return bytes;
-        if (static_cast<std::size_t>(count) < chunk)
-            chunk = 64 * 1024;
-        else if (chunk < 16 * 1024 * 1024)
-            chunk *= 2;
-    }
+    if (!reader.isOpen() || !reader.readToEnd(bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes) {

@@ -40,7 +40,8 @@ std::filesystem::path programFolder();
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
-// Implementation detail of readFileHead: reads the next chunk, appending to `bytes`. Returns the
+// Reads a file in pieces (readFileHead; readLines, which reads a large file's long line into a
+// buffer of its own). readChunk reads the next chunk, appending to `bytes`, and returns the
 // number of bytes read, 0 at the end, -1 on an error.
 class FileReader {
   public:
@@ -52,9 +53,13 @@ class FileReader {
     // The file's size as the file system reports it; 0 when it cannot tell.
     std::size_t sizeHint() const;
     long readChunk(std::string& bytes, std::size_t chunkSize);
+    // Reads the rest of the file, appending it to `bytes`; false on an error. Makes room for what
+    // the file's size says is left at once, so a large file is never copied into a grown buffer.
+    bool readToEnd(std::string& bytes);
 
   private:
     int fd_ = -1;
+    std::size_t read_ = 0;  // bytes read so far
 };
 
 template <typename Enough>

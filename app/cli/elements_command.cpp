@@ -17,7 +17,7 @@ int runElements(const ParsedCommand& command) {
     }
     const DistributionView& view = state.distribution;
     std::cout << escapeControls(view.styleLabelText) << '\n';
-    for (const std::string& element : view.elements)
+    for (const std::string& element : view.elements.lines())
         std::cout << escapeControls(element) << '\n';
     return kExitOk;
 }

@@ -85,7 +85,8 @@ TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
       printerStatePoller_(makeSpooler_, kPrinterStatePollMs),
       deliveryWatch_(makeSpooler_, kDeliveryPollMs),
       spooler_(makeSpooler_ ? makeSpooler_() : nullptr),
-      summaryModel_(state_.summary) {
+      summaryModel_(state_.summary),
+      elementsModel_(state_.distribution.elements) {
     setObjectName("TForm1");
     setWindowTitle(QString::fromUtf8("Zorvik 9.0 - Sistema de Administración de Etiquetas"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -219,7 +220,7 @@ QWidget* TForm1::buildFilePane() {
     ListBox9->setFont(fixed);
     ListBox9->setItemDelegate(new SummaryLineDelegate(ListBox9));
     ListBox9->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox13 = new QListWidget(pane);
+    ListBox13 = fileListView(&elementsModel_, pane);
     ListBox13->setFixedHeight(130);
 
     auto* folders = new QVBoxLayout;

@@ -20,6 +20,7 @@
 #include "app/window/clickable_picture.h"
 #include "app/window/delivery_watch.h"
 #include "app/window/drive_box.h"
+#include "app/window/element_list_model.h"
 #include "app/window/elided_label.h"
 #include "app/window/file_names_model.h"
 #include "app/window/link_label.h"
@@ -105,7 +106,7 @@ class TForm1 : public QMainWindow {
     QListWidget* ListBox7;
     QListView* FileListBox4;
     QListView* ListBox9;
-    QListWidget* ListBox13;
+    QListView* ListBox13;
     QComboBox* ShellComboBox1;
     QLabel* StaticText1;
     DriveBox* DriveComboBox1;
@@ -258,6 +259,7 @@ class TForm1 : public QMainWindow {
     FileNamesModel archivesModel_;
     FileNamesModel distributionFilesModel_;
     SummaryModel summaryModel_;
+    ElementListModel elementsModel_;
     std::vector<platform::Volume> volumes_;
     std::filesystem::path shownFolder_;
     BrowsingMode shownMode_ = BrowsingMode::Standard;

@@ -62,7 +62,8 @@ void TForm1::connectHandlers() {
     connect(CheckBoxOC, &QCheckBox::clicked, this, &TForm1::CheckBoxOCClick);
     connect(FileListBox4->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm1::FileListBox4Change);
-    connect(ListBox13, &QListWidget::currentRowChanged, this, &TForm1::ListBox13Click);
+    connect(ListBox13->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TForm1::ListBox13Click);
     connect(ListBox7, &QListWidget::itemClicked, this, &TForm1::ListBox7Click);
     connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
     connect(CheckBox6, &QCheckBox::clicked, this, &TForm1::CheckBox6Click);
@@ -243,7 +244,7 @@ void TForm1::FileListBox4Change() {
 void TForm1::ListBox13Click() {
     if (mirroring_)
         return;
-    int row = ListBox13->currentRow();
+    int row = ListBox13->currentIndex().row();
     runHandler([&] {
         state_.distribution.chosenElement =
             row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row) + 1);

@@ -141,7 +141,6 @@ void TForm1::mirrorView() {
     bool distribution = state_.mode == BrowsingMode::Distribution;
     setVisibleIfChanged(ListBox13, distribution);
     if (distribution && shownMode_ != BrowsingMode::Distribution) {
-        ListBox13->clear();
         FileListBox4->unsetCursor();
         FileListBox4->setFocus();
     }
@@ -173,19 +172,10 @@ void TForm1::mirrorDistribution() {
     QItemSelectionModel* model = FileListBox4->selectionModel();
     if (model->selection() != selection)
         model->select(selection, QItemSelectionModel::ClearAndSelect);
-    QStringList elements;
-    for (const std::string& element : view.elements)
-        elements << fromJobText(element);
-    QStringList shown;
-    for (int i = 0; i < ListBox13->count(); ++i)
-        shown << ListBox13->item(i)->text();
-    if (elements != shown) {
-        ListBox13->clear();
-        ListBox13->addItems(elements);
-    }
+    elementsModel_.refresh();
     int row = view.chosenElement ? static_cast<int>(*view.chosenElement) - 1 : -1;
-    if (ListBox13->currentRow() != row)
-        ListBox13->setCurrentRow(row);
+    if (ListBox13->currentIndex().row() != row)
+        ListBox13->setCurrentIndex(elementsModel_.index(row));
 }
 
 void TForm1::mirrorPurchaseOrders() {

@@ -377,13 +377,15 @@ void MainWindowTest::aDistributionFileLoadsItsElementsAndTheStoreBoxTakesEveryFi
     QVERIFY(!found.isEmpty());
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualRect(found.first()).center());
-    QCOMPARE(window_->ListBox13->count(), 2);
-    QCOMPARE(window_->ListBox13->item(1)->text(), QString("Elemeto ( 2 )   ===>   010   24   "));
-    QCOMPARE(window_->ListBox13->currentRow(), 0);
+    QAbstractItemModel* elements = window_->ListBox13->model();
+    QCOMPARE(elements->rowCount(), 2);
+    QCOMPARE(elements->index(1, 0).data().toString(),
+             QString("Elemeto ( 2 )   ===>   010   24   "));
+    QCOMPARE(window_->ListBox13->currentIndex().row(), 0);
     QCOMPARE(window_->LESTILO->text(), QString("ESTILO: S1"));
     QCOMPARE(summaryTexts(), QStringList{"A   ,  v.004  ,  0001  ,  SKU"});
     QTest::mouseClick(window_->ListBox13->viewport(), Qt::LeftButton, {},
-                      window_->ListBox13->visualItemRect(window_->ListBox13->item(1)).center());
+                      window_->ListBox13->visualRect(elements->index(1, 0)).center());
     QCOMPARE(window_->state().distribution.chosenElement, std::optional<std::size_t>(2));
 
     QTest::mouseClick(window_->CheckBox5, Qt::LeftButton);

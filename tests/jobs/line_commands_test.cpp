@@ -56,5 +56,34 @@ TEST(CountCommasTest, CountsEveryCommaOfALongLineWhateverTheBytesAroundIt) {
     EXPECT_EQ(countCommas(std::string(5000, ',')), 5000u);
 }
 
+TEST(FindCommasTest, FindsTheCommasFromAnyPlaceAndTheEndPastTheLast) {
+    // findCommas gives each comma, skipCommas the last of them.
+    // Values of 0 to 20 bytes, so that commas stand at every place of the blocks looked at,
+    // among bytes that differ from a comma in one bit or in the high bit.
+    std::string line;
+    for (std::size_t i = 0; line.size() < 300; ++i)
+        line += std::string("\xac\x2d\x0c-abcdefghijklmnopq").substr(0, i * 7 % 21) + ",";
+    line += "tail";
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ',')
+            all.push_back(i);
+    }
+    std::vector<std::size_t> found;
+    for (std::size_t from : {0, 1, 63, 64, 65, 127, 200, 290, 303, 310, 400}) {
+        for (std::size_t count : {1, 2, 9, 40, 80}) {
+            std::vector<std::size_t> expected;
+            for (std::size_t at : all) {
+                if (at >= from && expected.size() < count)
+                    expected.push_back(at);
+            }
+            expected.resize(count, line.size());
+            findCommas(line, from, count, found);
+            EXPECT_EQ(found, expected) << "from " << from << ", " << count << " commas";
+            EXPECT_EQ(skipCommas(line, from, count), expected.back()) << "from " << from;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zorvik

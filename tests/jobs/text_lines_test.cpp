@@ -76,7 +76,19 @@ TEST(ReadLinesTest, ALineThatHoldsMostOfTheFileReadsTheSame) {
         "\r\n" + values + "\r\r\n",
         std::string(60, 'a') + "\n" + std::string(40, 'b') + "\n" + std::string(50, 'c'),
     };
+    // The first 64 KiB are read before the line that runs on past them: line ends on both sides
+    // of that place, a CR LF across it, none before it.
+    const std::size_t head = 64 * 1024;
+    std::vector<std::string> longFiles = {std::string(3 * head, 'v')};
+    for (std::size_t before : {head - 3, head - 2, head - 1, head, head + 1}) {
+        for (std::string lineEnd : {"\r\n", "\r", "\n", "\r\r\n"}) {
+            longFiles.push_back("A\r\n" + std::string(before - 3, 'h') + lineEnd + values +
+                                "\r\n00x\r\n");
+        }
+    }
     for (const std::string& bytes : files)
+        EXPECT_EQ(readLines(folder.write("job.001", bytes)), splitLines(bytes)) << bytes.size();
+    for (const std::string& bytes : longFiles)
         EXPECT_EQ(readLines(folder.write("job.001", bytes)), splitLines(bytes)) << bytes.size();
 }
 

@@ -32,33 +32,46 @@ std::string largeDataFile() {
     return file;
 }
 
-TEST(DataFileMemoryTest, APassOverManyRecordsHoldsLittleMoreThanTheFile) {
-    testing::TempFolder jobs;
-    long fileSize = 0;
-    {
-        std::string file = largeDataFile();
-        fileSize = static_cast<long>(file.size());
-        jobs.write("big.001", file);
-    }
-    FolderFiles folder;
-    ASSERT_TRUE(enterFolder(folder, jobs.path()));
-    folder.jobFiles.selected.assign(1, true);
-    ControlFileView control;
-    PrintOptions printOptions;
-    LabelOptions options = {false, "", false, PrinterLanguage::Zebra};
+// One field and 400,000 empty values: records of one byte each, so that anything kept for each
+// record outweighs the file.
+std::string tinyRecordsFile() {
+    return "A\r\n0001\r\nSKU 1\r\nFA\r\n" + std::string(399999, ',') + "\r\nFA^FD\r\n";
+}
 
-    testing::startCountingHeap();
-    std::size_t labels = 0;
-    {
-        SelectedFilesPassJobs pass(folder, control, printOptions, options, "",
-                                   SerialPortHandOff({}));
-        while (std::optional<LabelJob> job = pass.next())
-            ++labels;
+TEST(DataFileMemoryTest, APassOverManyRecordsHoldsLittleMoreThanTheFile) {
+    struct Case {
+        const char* title;
+        std::string file;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        {"50,000 records of 20 values", largeDataFile(), kRecords},
+        {"400,000 records of one empty value", tinyRecordsFile(), 400000},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder jobs;
+        long fileSize = static_cast<long>(c.file.size());
+        jobs.write("big.001", c.file);
+        FolderFiles folder;
+        ASSERT_TRUE(enterFolder(folder, jobs.path()));
+        folder.jobFiles.selected.assign(1, true);
+        ControlFileView control;
+        PrintOptions printOptions;
+        LabelOptions options = {false, "", false, PrinterLanguage::Zebra};
+
+        testing::startCountingHeap();
+        std::size_t labels = 0;
+        {
+            SelectedFilesPassJobs pass(folder, control, printOptions, options, "",
+                                       SerialPortHandOff({}));
+            while (std::optional<LabelJob> job = pass.next())
+                ++labels;
+        }
+        testing::stopCountingHeap();
+        EXPECT_EQ(labels, c.records) << c.title;
+        EXPECT_LE(testing::heapPeak(), 2 * fileSize)
+            << c.title << ": peak " << testing::heapPeak() << " bytes for a file of " << fileSize;
     }
-    testing::stopCountingHeap();
-    EXPECT_EQ(labels, static_cast<std::size_t>(kRecords));
-    EXPECT_LE(testing::heapPeak(), 2 * fileSize)
-        << "peak " << testing::heapPeak() << " bytes for a file of " << fileSize;
 }
 
 }  // namespace

@@ -10,12 +10,16 @@ const std::string kStx = "\x02";
 // The plan makes, for every record, the label that assembly and the options make line by line.
 TEST(LabelPlanTest, WritesTheLabelsThatAssemblyAndTheOptionsMake) {
     // Field codes FD, 05, Q and FD again; the values of record 2 are each a line that an option
-    // changes once its field line has nothing else on it.
-    const RecordTable records({"FD", "05", "QQ", "FD"},
-                              {"u1", "u2", "0007", "u\"", "@", kStx + "e", "0007", kStx + "r"}, 2);
+    // changes once its field line has nothing else on it, the last of them at the end of the
+    // values line; record 1 has a value longer than the pieces a label is copied in.
+    const RecordTable records(
+        {"FD", "05", "QQ", "FD"},
+        {"u1 of twenty bytes..", "u2", "0007", "u\"", "@", kStx + "e", "0007", kStx + "r"}, 2);
     const Lines bodies[] = {
         {"00TITLE", "FD^FD", "05", "QQQ", "00@", "@", "", "01fixed", "99", "ZZwhole", "00Q0007"},
         {"QQQ", "00" + kStx + "e", "00" + kStx + "eX", "05\"", "FDx\"", "FD", "@", "", "00"},
+        // No field line short enough for an option to change it.
+        {"00TITLE", "FD^FO10,10^FD", "05^FO20,20^FD\"", "QQ^FDQ=", "01fixed", "FD^FDsecond"},
         {"00"},
         {},
     };

@@ -68,6 +68,28 @@ TEST(RecordTableTest, HoldsMoreThanAThousandFieldsAndValues) {
     EXPECT_EQ(table.value(1001, 2), "v2500");
 }
 
+TEST(RecordTableTest, ReadsRecordsInAnyOrder) {
+    // Records of three values, some empty, far more of them than are kept track of one by one.
+    std::string values;
+    for (int i = 0; i < 3 * 300; ++i)
+        values += (i > 0 ? "," : "") + (i % 4 == 1 ? std::string() : std::to_string(i));
+    std::vector<std::string> all = splitAtCommas(values);
+    const std::size_t orders[][6] = {
+        {300, 1, 64, 65, 129, 2},
+        {200, 199, 198, 1, 300, 150},
+        {129, 128, 130, 64, 66, 65},
+    };
+    for (const auto& order : orders) {
+        RecordTable table = readRecordTable(dataFile("F1,F2,F3", values));
+        for (std::size_t record : order) {
+            std::vector<std::string_view> expected(all.begin() + (record - 1) * 3,
+                                                   all.begin() + record * 3);
+            EXPECT_EQ(table.recordValues(record), expected) << record;
+            EXPECT_EQ(table.value(2, record), expected[1]) << record;
+        }
+    }
+}
+
 TEST(RecordTableTest, AFileWithoutDataHasOneRecordAndNoFields) {
     const Lines cases[] = {
         {"A", "1", "S", "", "a,b,c"},
