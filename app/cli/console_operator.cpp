@@ -40,6 +40,19 @@ bool ConsoleOperator::confirm(std::string_view question) {
     return force_;
 }
 
+void ConsoleOperator::followRun(std::function<void()> follow, std::chrono::milliseconds interval) {
+    follow_ = std::move(follow);
+    followInterval_ = interval;
+}
+
+void ConsoleOperator::stateChanged() {
+    auto now = std::chrono::steady_clock::now();
+    if (!follow_ || now - lastFollowed_ < followInterval_)
+        return;
+    lastFollowed_ = now;
+    follow_();
+}
+
 bool ConsoleOperator::stopRequested() {
     return platform::stopSignalReceived();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "jobs/operator.h"
@@ -23,6 +25,10 @@ class ConsoleOperator : public Operator {
     void jobTaken(const TakenJob& job) override;
     // Says the question on stderr; Yes only with --force.
     bool confirm(std::string_view question) override;
+    // Calls `follow` as the run goes on (after each job and during its waits), at most once every
+    // `interval`.
+    void followRun(std::function<void()> follow, std::chrono::milliseconds interval);
+    void stateChanged() override;
 
     // Every job that the spooler took, in order.
     const std::vector<TakenJob>& takenJobs() const { return taken_; }
@@ -32,6 +38,9 @@ class ConsoleOperator : public Operator {
     bool quiet_;
     bool force_;
     std::vector<TakenJob> taken_;
+    std::function<void()> follow_;
+    std::chrono::milliseconds followInterval_{0};
+    std::chrono::steady_clock::time_point lastFollowed_{};
 };
 
 }  // namespace zorvik::cli

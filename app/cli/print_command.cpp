@@ -121,14 +121,30 @@ std::optional<int> checkSomethingToPrint(const MainState& state, Operator& op) {
 
 // With --wait SECONDS: waits up to SECONDS for every job taken to reach the printer; then names
 // the files whose labels have not, with the reason, and turns a clean exit into kExitRefused.
+// With --wait, follows the jobs already during the run, after every job: a server that keeps few
+// finished jobs (MaxJobs) forgets each soon after it ends, and a job seen to reach the printer
+// stays confirmed.
+void followDeliveryDuringRun(const ParsedCommand& command, platform::Spooler& spooler,
+                             ConsoleOperator& op, DeliveryTracker& tracker) {
+    if (!command.value("wait"))
+        return;
+    constexpr auto kFollowInterval = std::chrono::milliseconds(0);
+    op.followRun(
+        [&spooler, &op, &tracker] {
+            for (std::size_t i = tracker.total(); i < op.takenJobs().size(); ++i)
+                tracker.add(op.takenJobs()[i]);
+            tracker.update(spooler);
+        },
+        kFollowInterval);
+}
+
 int waitForDelivery(const ParsedCommand& command, platform::Spooler& spooler,
-                    const ConsoleOperator& op, int exitCode) {
+                    const ConsoleOperator& op, DeliveryTracker& tracker, int exitCode) {
     std::optional<std::string> seconds = command.value("wait");
     if (!seconds || op.takenJobs().empty())
         return exitCode;
-    DeliveryTracker tracker;
-    for (const TakenJob& job : op.takenJobs())
-        tracker.add(job);
+    for (std::size_t i = tracker.total(); i < op.takenJobs().size(); ++i)
+        tracker.add(op.takenJobs()[i]);
     auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(std::stol(*seconds));
     while (!tracker.update(spooler) && std::chrono::steady_clock::now() < giveUpAt &&
            !platform::stopSignalReceived()) {
@@ -261,6 +277,8 @@ int runPrint(const ParsedCommand& command) {
         state.options.quantityText = *quantity;
     }
     state.options.changeSensor = command.has("sensor");
+    DeliveryTracker tracker;
+    followDeliveryDuringRun(command, *setup.spooler, op, tracker);
     int exitCode = runPrintHandler(op, [&] {
         return printSelectedFiles(state, setup.channels, op, [](const std::filesystem::path&) {
             startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
@@ -271,7 +289,7 @@ int runPrint(const ParsedCommand& command) {
         state.folder.jobFiles.anySelected()) {
         exitCode = reportUnprinted(state.folder.jobFiles, op);
     }
-    return waitForDelivery(command, *setup.spooler, op, exitCode);
+    return waitForDelivery(command, *setup.spooler, op, tracker, exitCode);
 }
 
 int runPrintControl(const ParsedCommand& command) {
