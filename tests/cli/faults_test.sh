@@ -154,6 +154,13 @@ account() {
 }
 
 # The run was stopped by a refusal: the message names the first job that was not sent.
+# The run's stop says that the print server went away: the connection was lost, or the server no
+# longer takes one; never "no such printer".
+names_the_server_gone() {
+  grep -qE "en la impresora fq: (se perdió la conexión con el servidor de impresión en $CUPS_SERVER|el servidor de impresión en $CUPS_SERVER no responde)" \
+    "$dir/err"
+}
+
 check_stop_names_first_unsent() {
   local first
   first=$(comm -23 "$dir/all.s" "$dir/sent" | head -n 1)
@@ -179,7 +186,7 @@ case $case_name in
     account
     check_stop_names_first_unsent
     if [ "$rc" = 5 ]; then
-      grep -q "se perdió la conexión con el servidor de impresión en $CUPS_SERVER" "$dir/err" \
+      names_the_server_gone \
         || { echo "FAIL $case_name: the lost connection is not named: $(cat "$dir/err")"; fail=1; }
     else
       check "$case_name: exit (done, or no server for a job)" 0 "$rc"
@@ -198,16 +205,19 @@ case $case_name in
     account
     check_stop_names_first_unsent
     check "$case_name: exit" 5 "$rc"
-    grep -q "en la impresora fq: se perdió la conexión con el servidor de impresión en $CUPS_SERVER" \
-      "$dir/err" || { echo "FAIL $case_name: the lost connection is not named"; fail=1; }
+    names_the_server_gone || { echo "FAIL $case_name: the lost connection is not named"; fail=1; }
     grep -v "^No llegó" "$dir/err" | head -n 3
     for wrong in "does not exist" "successful-ok" "Bad file descriptor"; do
       grep -q "$wrong" "$dir/err" && { echo "FAIL $case_name: says '$wrong'"; fail=1; }
     done
-    check "$case_name: every job sent is unconfirmed, for want of a server" "" \
-      "$(comm -23 "$dir/sent" "$dir/unconfirmed")"
-    grep -q "(trabajo [0-9]*): sin confirmar: el servidor de impresión en $CUPS_SERVER no responde" \
-      "$dir/err" || { echo "FAIL $case_name: --wait does not say why: $(tail -n 1 "$dir/err")"; fail=1; }
+    # --wait confirms jobs already during the run; those it could not are unconfirmed, for want of
+    # a server, and none is said not to have arrived.
+    check "$case_name: no job sent is said lost" "" \
+      "$(grep '^No llegó' "$dir/err" | grep -v 'sin confirmar: el servidor de impresión en')"
+    if [ -s "$dir/unconfirmed" ]; then
+      grep -q "(trabajo [0-9]*): sin confirmar: el servidor de impresión en $CUPS_SERVER no responde" \
+        "$dir/err" || { echo "FAIL $case_name: --wait does not say why: $(tail -n 1 "$dir/err")"; fail=1; }
+    fi
     ;;
   printer-down)
     # The printer is switched off after 20 labels and on again once the run has sent everything.
