@@ -17,8 +17,13 @@ DeliveryWatch::~DeliveryWatch() {
 
 void DeliveryWatch::add(const TakenJob& job) {
     tracker_.add(job);
-    if (!timer_.isActive() && makeSpooler_)
+    if (!makeSpooler_)
+        return;
+    if (!timer_.isActive())
         timer_.start();
+    // Looked at again as jobs go out (one reading at a time): a server that keeps few finished
+    // jobs forgets each soon after it ends.
+    check();
 }
 
 void DeliveryWatch::clear() {
