@@ -152,9 +152,12 @@ int waitForDelivery(const ParsedCommand& command, platform::Spooler& spooler,
     }
     std::vector<DeliveryTracker::Undelivered> missing = tracker.undelivered();
     for (const DeliveryTracker::Undelivered& job : missing) {
-        std::cerr << "No llegó a la impresora " << job.job.printer << ": "
-                  << describeJobFile(job.job) << " (trabajo " << job.job.jobId
-                  << "): " << job.reason << std::endl;
+        // A job whose end the server could not tell may have reached the printer.
+        bool unconfirmed = job.reason.starts_with("sin confirmar: ");
+        std::cerr << (unconfirmed ? "No se pudo confirmar que llegó a la impresora "
+                                  : "No llegó a la impresora ")
+                  << job.job.printer << ": " << describeJobFile(job.job) << " (trabajo "
+                  << job.job.jobId << "): " << job.reason << std::endl;
     }
     return missing.empty() || exitCode != kExitOk ? exitCode : kExitRefused;
 }

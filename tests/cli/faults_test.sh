@@ -92,7 +92,7 @@ account() {
     | sed -n 's/^No llegó a la impresora [^:]*: \(.*\) (trabajo [0-9]*): .*/\1/p' \
     | sort >"$dir/undelivered"
   # So may a job whose whole document went out before the connection was lost.
-  { sed -n 's/^No llegó a la impresora [^:]*: \(.*\) (trabajo [0-9]*): sin confirmar: .*/\1/p' \
+  { sed -n 's/^No se pudo confirmar que llegó a la impresora [^:]*: \(.*\) (trabajo [0-9]*): sin confirmar: .*/\1/p' \
       "$dir/err"
     sed -n 's/^No se pudo imprimir el archivo \(.*\) en la impresora .*: puede que se imprima.*/\1/p' \
       "$dir/err"; } | sort >"$dir/unconfirmed"
@@ -144,7 +144,7 @@ account() {
     fi
   done <<<"$dup_labels"
   # What the run said of the jobs it could not see delivered, and why: one line per reason.
-  sed -n 's/^No llegó a la impresora [^:]*: .* (trabajo [0-9]*): /--wait: /p' "$dir/err" \
+  sed -n 's/^No \(llegó\|se pudo confirmar que llegó\) a la impresora [^:]*: .* (trabajo [0-9]*): /--wait: /p' "$dir/err" \
     | sort | uniq -c
   echo "faults: $case_name: files $all, submitted $sent, delivered $delivered," \
     "reported $reported ($not_sent not sent, $undelivered undelivered)," \
@@ -213,7 +213,7 @@ case $case_name in
     # --wait confirms jobs already during the run; those it could not are unconfirmed, for want of
     # a server, and none is said not to have arrived.
     check "$case_name: no job sent is said lost" "" \
-      "$(grep '^No llegó' "$dir/err" | grep -v 'sin confirmar: el servidor de impresión en')"
+      "$(grep '^No llegó' "$dir/err")"
     if [ -s "$dir/unconfirmed" ]; then
       grep -q "(trabajo [0-9]*): sin confirmar: el servidor de impresión en $CUPS_SERVER no responde" \
         "$dir/err" || { echo "FAIL $case_name: --wait does not say why: $(tail -n 1 "$dir/err")"; fail=1; }
