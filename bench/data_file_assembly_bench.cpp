@@ -1,7 +1,9 @@
 // Data-file assembly against its floor: a data file of 100,000 records (20 fields, 30 body
-// lines) made into one label job per record by the selected-files pass, drained without sending,
-// against reading the same file and writing its bytes once, both in FOLDER (default: the
-// system's temporary folder; /dev/shm keeps a disk's write-back out of the floor). Prints the
+// lines) made into one label job per record by the selected-files pass, drained without sending
+// (each job handed back once done, as the print session does), against reading the same file and
+// writing its bytes once, both in FOLDER (default: the system's temporary folder). On a disk's
+// file system the floor's write leaves block allocation and write-back to the kernel's threads,
+// outside the CPU time measured; /dev/shm counts the whole cost of the write. Prints the
 // records per second of each, their ratio, and the peak heap of the assembly against the file's
 // size.
 //
@@ -140,6 +142,7 @@ Assembly assemble(const zorvik::FolderFiles& folder, std::size_t& labels) {
         if (++labels == 1)
             assembly.toFirstLabel = stopwatch.elapsed();
         assembly.labelBytes += job->sentText().size();
+        pass.giveBack(std::move(*job));
     }
     assembly.all = stopwatch.elapsed();
     return assembly;

@@ -125,6 +125,28 @@ void findCommas(std::string_view text, std::size_t from, std::size_t count,
     }
 }
 
+std::size_t splitAtCommas(std::string_view text, std::size_t from, std::size_t count,
+                          std::vector<std::string_view>& items) {
+    items.resize(count);
+    std::string_view* item = items.data();
+    std::string_view* itemsEnd = item + count;
+    std::size_t start = std::min(from, text.size());
+    for (std::size_t at = start; item != itemsEnd && at < text.size(); at += kBlock) {
+        std::uint64_t bits = commasInBlock(text.substr(at));
+        for (; bits != 0 && item != itemsEnd; bits &= bits - 1) {
+            std::size_t comma = at + static_cast<std::size_t>(std::countr_zero(bits));
+            *item++ = std::string_view(text.data() + start, comma - start);
+            start = comma + 1;
+        }
+    }
+    std::size_t found = static_cast<std::size_t>(item - items.data());
+    for (; found < count; ++found) {
+        items[found] = text.substr(std::min(start, text.size()));
+        start = text.size() + 1;
+    }
+    return start;
+}
+
 std::size_t skipCommas(std::string_view text, std::size_t from, std::size_t count) {
     for (std::size_t at = std::min(from, text.size()); at < text.size(); at += kBlock) {
         std::uint64_t bits = commasInBlock(text.substr(at));

@@ -43,6 +43,12 @@ std::size_t countCommas(std::string_view text);
 // bytes, in places no branch predictor can guess.
 void findCommas(std::string_view text, std::size_t from, std::size_t count,
                 std::vector<std::size_t>& commas);
+// The `count` items of `text` that start at position `from`, each ending at the next comma, into
+// `items` (made to hold `count` of them); an item that finds no comma ends with the text, and
+// those after it are empty. Returns where the item after them starts. Looks for the commas as
+// findCommas does.
+std::size_t splitAtCommas(std::string_view text, std::size_t from, std::size_t count,
+                          std::vector<std::string_view>& items);
 // Where the `count`-th comma of `text` from position `from` on stands (count from 1); text.size()
 // when there are fewer. Passes over blocks of 64 bytes that hold fewer at a few instructions
 // each, so that skipping thousands of records costs little more than their bytes.

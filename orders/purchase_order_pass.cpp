@@ -40,4 +40,9 @@ LabelJob PurchaseOrderPassJobs::recordJob() {
     return job;
 }
 
+void PurchaseOrderPassJobs::giveBack(LabelJob&& job) {
+    if (file_)
+        file_->giveBack(std::move(job));
+}
+
 }  // namespace zorvik

@@ -27,6 +27,7 @@ class PurchaseOrderPassJobs : public LabelJobSource {
                           std::size_t count, LabelOptions options, std::string labelTypeLoaded);
 
     std::optional<LabelJob> next() override;
+    void giveBack(LabelJob&& job) override;
     std::size_t filesLeft() const override { return group_.filesLeft(); }
 
     // The label type of the file sent last, else the one the pass started with.

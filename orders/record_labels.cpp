@@ -18,17 +18,30 @@ std::string RecordLabels::summaryLine() const {
 
 LabelJob RecordLabels::next() {
     ++record_;
-    std::string label;
-    std::size_t sent = plan_.write(record_, label);
     LabelJob job;
+    // The room of the job given back last: the labels of one file are much alike, so its text
+    // is overwritten rather than allocated and filled again.
+    job.text = std::move(spareText_);
+    job.title = std::move(spareTitle_);
+    job.title.clear();
+    job.workFiles = std::move(spareWorkFiles_);
+    job.workFiles.resize(1);
+    WorkFile& workFile = job.workFiles.front();
+    workFile.text.clear();
+    workFile.holds = WorkFileText::WholeJob;
+    writeLabelWorkFile(pass_, record_, workFile.windowsPath);
     job.fileName = fileName_;
     job.record = record_;
     // Kept whole in its work file; its first line is not sent.
-    job.text = std::move(label);
-    job.sentFrom = sent;
-    job.workFiles.push_back({labelWorkFile(pass_, record_), {}, WorkFileText::WholeJob});
+    job.sentFrom = plan_.write(record_, job.text);
     job.endsFile = done();
     return job;
+}
+
+void RecordLabels::giveBack(LabelJob&& job) {
+    spareText_ = std::move(job.text);
+    spareTitle_ = std::move(job.title);
+    spareWorkFiles_ = std::move(job.workFiles);
 }
 
 }  // namespace zorvik

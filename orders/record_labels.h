@@ -27,6 +27,8 @@ class RecordLabels {
 
     // The job of the next record, untitled; it ends the file when it is the last record.
     LabelJob next();
+    // A job that next() gave out, whose room the next job takes over.
+    void giveBack(LabelJob&& job);
 
   private:
     std::string fileName_;
@@ -34,6 +36,10 @@ class RecordLabels {
     LabelPlan plan_;
     PrintPass pass_;
     std::size_t record_ = 0;  // the record given out last, from 1
+    // The room of the job given back last.
+    std::string spareText_;
+    std::string spareTitle_;
+    std::vector<WorkFile> spareWorkFiles_;
 };
 
 }  // namespace zorvik

@@ -135,18 +135,10 @@ void RecordTable::recordValues(std::size_t record, std::vector<std::string_view>
         values.clear();
         return;
     }
-    std::size_t start = recordStart(record);
-    const char* line = valuesLine_->data();
-    findCommas(*valuesLine_, start, fieldCodes.size(), commas_);
-    values.resize(fieldCodes.size());
-    for (std::size_t field = 0; field < values.size(); ++field) {
-        std::size_t end = commas_[field];
-        values[field] = std::string_view(line + start, end - start);
-        start = end + 1;
-    }
+    std::size_t next = splitAtCommas(*valuesLine_, recordStart(record), fieldCodes.size(), values);
     // Records are mostly read in order: the next one starts where this one ends.
     if (record < recordCount)
-        reached(record + 1, start);
+        reached(record + 1, next);
 }
 
 RecordTable readRecordTable(const Lines& job) {

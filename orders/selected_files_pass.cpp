@@ -22,13 +22,14 @@ std::optional<LabelJob> SelectedFilesPassJobs::next() {
     std::optional<LabelJob> job = file_ ? nextOfCurrentFile() : std::nullopt;
     if (!job) {
         file_.reset();
-        if (nextName_ == names_.size())
-            return std::nullopt;
-        job = firstJobOf(names_[nextName_++]);
+        if (nextName_ < names_.size())
+            job = firstJobOf(names_[nextName_++]);
     }
-    job->unselectsFile = job->endsFile;
-    job->dropsSummaryLine = job->endsFile;
-    return job;
+    if (job) {
+        job->unselectsFile = job->endsFile;
+        job->dropsSummaryLine = job->endsFile;
+    }
+    return job;  // the one return: the job is not moved on the way out
 }
 
 void SelectedFilesPassJobs::jobSent(const LabelJob& job) {
@@ -70,6 +71,11 @@ LabelJob SelectedFilesPassJobs::recordJob() {
     if (serialPort_.pending())
         job.endsFile = false;  // the start of the batch file ends it
     return job;
+}
+
+void SelectedFilesPassJobs::giveBack(LabelJob&& job) {
+    if (file_)
+        file_->giveBack(std::move(job));
 }
 
 }  // namespace zorvik

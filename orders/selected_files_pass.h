@@ -32,6 +32,7 @@ class SelectedFilesPassJobs : public LabelJobSource {
                           std::string labelTypeLoaded, SerialPortHandOff serialPort);
 
     std::optional<LabelJob> next() override;
+    void giveBack(LabelJob&& job) override;
     std::size_t filesLeft() const override { return names_.size() - filesFinished_; }
     void jobSent(const LabelJob& job) override;
 

@@ -1,5 +1,6 @@
 #include "orders/work_file_names.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zorvik {
@@ -9,16 +10,26 @@ constexpr std::string_view kPurchaseOrderWorkFilePrefix = "C:\\OC_";
 constexpr std::string_view kSelectedFilesWorkFilePrefix = "C:\\LISTBOX12_";
 constexpr std::string_view kWorkFileExtension = ".txt";
 constexpr std::size_t kSerialPortRecord = 1;
+constexpr std::size_t kLongestPrefix =
+    std::max(kPurchaseOrderWorkFilePrefix.size(), kSelectedFilesWorkFilePrefix.size());
+constexpr std::size_t kLongestRecordNumber = 20;  // the digits of any std::size_t
 }  // namespace
 
 std::string labelWorkFile(PrintPass pass, std::size_t record) {
+    std::string name;
+    writeLabelWorkFile(pass, record, name);
+    return name;
+}
+
+void writeLabelWorkFile(PrintPass pass, std::size_t record, std::string& name) {
     std::string_view prefix = pass == PrintPass::PurchaseOrder ? kPurchaseOrderWorkFilePrefix
                                                                : kSelectedFilesWorkFilePrefix;
-    char number[24];  // room for any record number
-    std::string_view digits(number, std::to_chars(number, number + sizeof number, record).ptr);
-    std::string name;
-    name.reserve(prefix.size() + digits.size() + kWorkFileExtension.size());
-    return name.append(prefix).append(digits).append(kWorkFileExtension);
+    // Made in place and put in `name` at once: called for every label of a data file.
+    char text[kLongestPrefix + kLongestRecordNumber + kWorkFileExtension.size()];
+    char* end = std::copy(prefix.begin(), prefix.end(), text);
+    end = std::to_chars(end, end + kLongestRecordNumber, record).ptr;
+    end = std::copy(kWorkFileExtension.begin(), kWorkFileExtension.end(), end);
+    name.assign(text, end);
 }
 
 bool goesToSerialPort(PrintPass pass, PrinterLanguage language, std::size_t record) {

@@ -14,6 +14,8 @@ namespace zorvik {
 // + ".txt" in the purchase-order pass, "C:\LISTBOX12_" + r + ".txt" in the selected-files pass.
 // Record numbers restart with every file.
 std::string labelWorkFile(PrintPass pass, std::size_t record);
+// The same into `name`, keeping its room.
+void writeLabelWorkFile(PrintPass pass, std::size_t record, std::string& name);
 
 // A MONARCH printer takes record 1 of each file of the selected-files pass through the serial
 // port: a batch file copies that record's work file to com1 instead of a spooler job.

@@ -66,6 +66,9 @@ class LabelJobSource {
     virtual std::size_t filesLeft() const = 0;
     // The session sent `job`, the job that next() produced last.
     virtual void jobSent(const LabelJob& job) { (void)job; }
+    // The session is done with `job`, the job that next() produced last: the source may keep its
+    // room for the jobs that follow.
+    virtual void giveBack(LabelJob&& job) { (void)job; }
 };
 
 }  // namespace zorvik

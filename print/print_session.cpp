@@ -80,6 +80,7 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
             writeWorkFiles(*job);
         if (!job->labelChangeAfter.empty())
             op_.waitForLabelChange(job->labelChangeAfter);
+        source.giveBack(std::move(*job));
     }
     if (marks_.progress != nullptr && source.filesLeft() == 0)
         op_.changeState([&] { *marks_.progress = 100; });

@@ -57,7 +57,8 @@ TEST(CountCommasTest, CountsEveryCommaOfALongLineWhateverTheBytesAroundIt) {
 }
 
 TEST(FindCommasTest, FindsTheCommasFromAnyPlaceAndTheEndPastTheLast) {
-    // findCommas gives each comma, skipCommas the last of them.
+    // findCommas gives each comma, skipCommas the last of them, splitAtCommas the items that
+    // end at them (empty past the end of the line).
     // Values of 0 to 20 bytes, so that commas stand at every place of the blocks looked at,
     // among bytes that differ from a comma in one bit or in the high bit.
     std::string line;
@@ -70,6 +71,7 @@ TEST(FindCommasTest, FindsTheCommasFromAnyPlaceAndTheEndPastTheLast) {
             all.push_back(i);
     }
     std::vector<std::size_t> found;
+    std::vector<std::string_view> items;
     for (std::size_t from : {0, 1, 63, 64, 65, 127, 200, 290, 303, 310, 400}) {
         for (std::size_t count : {1, 2, 9, 40, 80}) {
             std::vector<std::size_t> expected;
@@ -81,6 +83,15 @@ TEST(FindCommasTest, FindsTheCommasFromAnyPlaceAndTheEndPastTheLast) {
             findCommas(line, from, count, found);
             EXPECT_EQ(found, expected) << "from " << from << ", " << count << " commas";
             EXPECT_EQ(skipCommas(line, from, count), expected.back()) << "from " << from;
+            std::vector<std::string_view> expectedItems;
+            std::size_t start = from;
+            for (std::size_t comma : expected) {
+                start = std::min(start, line.size());
+                expectedItems.push_back(std::string_view(line).substr(start, comma - start));
+                start = comma + 1;
+            }
+            EXPECT_EQ(splitAtCommas(line, from, count, items), start) << "from " << from;
+            EXPECT_EQ(items, expectedItems) << "from " << from << ", " << count << " items";
         }
     }
 }

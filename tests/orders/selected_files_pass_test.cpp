@@ -18,9 +18,9 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kDelay(100);
 
-// Every job file of a MONARCH folder selected, printed through a session on a spooler that
-// takes every job.
-class SerialPortPassTest : public ::testing::Test {
+// Every job file of a folder selected (a MONARCH one unless a test says otherwise), printed
+// through a session on a spooler that takes every job.
+class SelectedFilesPassTest : public ::testing::Test {
   protected:
     void SetUp() override { ::setenv("ZORVIK_DRIVE_C", driveC.path().c_str(), 1); }
 
@@ -32,7 +32,7 @@ class SerialPortPassTest : public ::testing::Test {
         EXPECT_TRUE(enterFolder(folder, jobs.path()));
         folder.jobFiles.selected.assign(folder.jobFiles.names.size(), true);
         started = Clock::now();
-        LabelOptions options = {false, "", false, PrinterLanguage::Monarch};
+        LabelOptions options = {false, "", false, language};
         auto start = [this](const std::filesystem::path& batchFile) {
             EXPECT_EQ(batchFile, driveC.path() / "ZvkBat.bat");
             starts.push_back({Clock::now() - started, driveC.read("LISTBOX12_1.txt")});
@@ -57,11 +57,12 @@ class SerialPortPassTest : public ::testing::Test {
     TRAWPrinter channel{spooler};
     testing::RecordingOperator op;
     milliseconds delay = kDelay;
+    PrinterLanguage language = PrinterLanguage::Monarch;
     Clock::time_point started;
     std::vector<Start> starts;
 };
 
-TEST_F(SerialPortPassTest, EachFileStartsItsBatchFileWhenDueAndBeforeTheNextFileReplacesIt) {
+TEST_F(SelectedFilesPassTest, EachFileStartsItsBatchFileWhenDueAndBeforeTheNextFileReplacesIt) {
     write("a.001", "a1,a2");
     write("b.001", "b1,b2");
     ASSERT_EQ(print(), RunOutcome::Completed);
@@ -76,7 +77,7 @@ TEST_F(SerialPortPassTest, EachFileStartsItsBatchFileWhenDueAndBeforeTheNextFile
     EXPECT_FALSE(folder.jobFiles.anySelected());
 }
 
-TEST_F(SerialPortPassTest, AStopBeforeTheStartLeavesTheFileToPrint) {
+TEST_F(SelectedFilesPassTest, AStopBeforeTheStartLeavesTheFileToPrint) {
     write("a.001", "a1");
     delay = std::chrono::minutes(10);
     op.stopAfterRedraws = 2;  // the hand-off went out; the start waits
@@ -87,6 +88,25 @@ TEST_F(SerialPortPassTest, AStopBeforeTheStartLeavesTheFileToPrint) {
     EXPECT_EQ(op.messages,
               std::vector<std::string>{"Impresión detenida: 0 archivo(s) enviado(s), 1 sin enviar "
                                        "(siguen seleccionados)."});
+}
+
+TEST_F(SelectedFilesPassTest, EachLabelHoldsItsOwnBytesWhateverTheLabelBeforeIt) {
+    // Each label is written over the room of the one before it: a shorter label after a longer
+    // one, and a longer one after it.
+    language = PrinterLanguage::Zebra;
+    jobs.write("a.001",
+               "A\r\n1\r\nS\r\nF1,F2\r\n"
+               "a-rather-long-first-value,x,b,y,c-the-longest-value-of-the-three,z"
+               "\r\n00T\r\nF1^FD\r\nF2^FE\r\n");
+    ASSERT_EQ(print(), RunOutcome::Completed);
+    ASSERT_EQ(spooler.jobs.size(), 3u);
+    EXPECT_EQ(spooler.jobs[0].bytes, "^FDa-rather-long-first-value\r\n^FEx\r\n\f");
+    EXPECT_EQ(spooler.jobs[1].bytes, "^FDb\r\n^FEy\r\n\f");
+    EXPECT_EQ(spooler.jobs[2].bytes, "^FDc-the-longest-value-of-the-three\r\n^FEz\r\n\f");
+    EXPECT_EQ(driveC.read("LISTBOX12_2.txt"), "T\r\n^FDb\r\n^FEy\r\n");
+    for (const testing::RecordingSpooler::Job& job : spooler.jobs)
+        EXPECT_EQ(job.title, spooler.jobs[0].title);
+    EXPECT_NE(spooler.jobs[0].title.find("Archivo Seleccionado"), std::string::npos);
 }
 
 }  // namespace
