@@ -62,27 +62,28 @@ LabelPlan::LabelPlan(const PreparedFile& file, const LabelOptions& options, Prin
 
 void LabelPlan::layOutFixedText() {
     bool quotationMark = false;  // after the value before the piece
-    auto addPiece = [&](const std::string& text) {
-        FixedPiece piece = {fixedText_.size(), text.size() + quotationMark};
+    auto addPiece = [&](const std::string& text, std::size_t field) {
+        FixedPiece piece = {fixedText_.size(), text.size() + quotationMark, field};
         if (quotationMark)
             fixedText_ += '"';
         fixedText_ += text;
         return piece;
     };
     for (const Step& step : steps_) {
-        beforeValues_.push_back(addPiece(step.head));
+        beforeValues_.push_back(addPiece(step.head, step.field));
         quotationMark = step.quotationMarkAfter;
     }
-    afterValues_ = addPiece(tail_);
+    afterValues_ = addPiece(tail_, 0);
     fixedSize_ = fixedText_.size();
-    for (; firstLineEndPiece_ <= beforeValues_.size(); ++firstLineEndPiece_) {
-        FixedPiece piece = firstLineEndPiece_ < beforeValues_.size()
-                               ? beforeValues_[firstLineEndPiece_]
-                               : afterValues_;
-        firstLineEndInPiece_ =
-            std::string_view(fixedText_).substr(piece.offset, piece.size).find(kLineEnd);
-        if (firstLineEndInPiece_ != std::string::npos)
+    // A line end never spans a value, so the first one found in the fixed text is the label's.
+    std::size_t firstLineEnd = fixedText_.find(kLineEnd);
+    secondLineInFixedText_ =
+        firstLineEnd == std::string::npos ? fixedSize_ : firstLineEnd + kLineEnd.size();
+    while (valuesBeforeSecondLine_ < beforeValues_.size()) {
+        const FixedPiece& piece = beforeValues_[valuesBeforeSecondLine_];
+        if (piece.offset + piece.size >= secondLineInFixedText_)
             break;
+        ++valuesBeforeSecondLine_;
     }
     fixedText_.append(kCopyChunk, '\0');
 }
@@ -112,26 +113,28 @@ void LabelPlan::writeFinishingFieldLines(std::string& text) {
 }
 
 std::size_t LabelPlan::writeInPlace(std::string& text) const {
+    std::size_t secondLine = secondLineInFixedText_;
     std::size_t size = fixedSize_;
-    for (const Step& step : steps_)
-        size += values_[step.field].size();
+    for (std::size_t i = 0; i < beforeValues_.size(); ++i) {
+        if (i == valuesBeforeSecondLine_)
+            secondLine += size - fixedSize_;
+        size += values_[beforeValues_[i].field].size();
+    }
+    if (valuesBeforeSecondLine_ == beforeValues_.size())
+        secondLine += size - fixedSize_;
     // Room for the last piece's whole chunk.
     text.resize(size + kCopyChunk);
     char* out = text.data();
     const char* fixed = fixedText_.data();
     const char* valuesEnd = records_.valuesLine().data() + records_.valuesLine().size();
-    std::size_t secondLine = size;
-    auto putFixed = [&](std::size_t index, FixedPiece piece) {
-        if (index == firstLineEndPiece_)
-            secondLine = static_cast<std::size_t>(out - text.data()) + firstLineEndInPiece_ +
-                         kLineEnd.size();
+    auto putFixed = [&](const FixedPiece& piece) {
         for (std::size_t done = 0; done < piece.size; done += kCopyChunk)
             std::memcpy(out + done, fixed + piece.offset + done, kCopyChunk);
         out += piece.size;
     };
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        putFixed(i, beforeValues_[i]);
-        std::string_view value = values_[steps_[i].field];
+    for (const FixedPiece& piece : beforeValues_) {
+        putFixed(piece);
+        std::string_view value = values_[piece.field];
         // Values are short: one chunk where the line has one to read.
         if (value.size() <= kCopyChunk &&
             static_cast<std::size_t>(valuesEnd - value.data()) >= kCopyChunk) {
@@ -141,7 +144,7 @@ std::size_t LabelPlan::writeInPlace(std::string& text) const {
         }
         out += value.size();
     }
-    putFixed(steps_.size(), afterValues_);
+    putFixed(afterValues_);
     text.resize(size);
     return secondLine;
 }

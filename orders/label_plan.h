@@ -58,14 +58,15 @@ class LabelPlan {
     struct FixedPiece {
         std::size_t offset;
         std::size_t size;
+        std::size_t field;  // of the value after the piece, for the pieces before values
     };
     std::string fixedText_;
     std::vector<FixedPiece> beforeValues_;  // one per step
     FixedPiece afterValues_{};
-    // Where the label's first line end stands: in which piece (beforeValues_, then afterValues_)
-    // and where in it; values hold no line end. No piece when the label has one line.
-    std::size_t firstLineEndPiece_ = 0;
-    std::size_t firstLineEndInPiece_ = std::string::npos;
+    // Where the label's second line starts, leaving the values out (values hold no line end),
+    // and how many values come before it; the label's size when it has one line.
+    std::size_t secondLineInFixedText_ = 0;
+    std::size_t valuesBeforeSecondLine_ = 0;
     std::size_t fixedSize_ = 0;  // what a label holds besides its values
     std::size_t lastSize_ = 0;   // the size of the label written last, finishing field lines
     std::vector<std::string_view> values_;

@@ -34,10 +34,11 @@ TEST(LabelPlanTest, WritesTheLabelsThatAssemblyAndTheOptionsMake) {
         for (const LabelOptions& option : options) {
             for (PrintPass pass : {PrintPass::PurchaseOrder, PrintPass::SelectedFiles}) {
                 LabelPlan plan(file, option, pass);
+                // Written over the label before, as the jobs of a file are.
+                std::string text;
                 for (std::size_t record = 1; record <= 2; ++record) {
                     Lines expected = assembleLabel(body, records, record, pass);
                     applyLabelOptions(expected, file.header, option, pass);
-                    std::string text;
                     std::size_t sent = plan.write(record, text);
                     SCOPED_TRACE(::testing::PrintToString(body) + " record " +
                                  std::to_string(record));
