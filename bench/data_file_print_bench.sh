@@ -2,10 +2,11 @@
 # Data-file print benchmark: one data file of RECORDS records printed by `zorvik print` (one raw
 # job per record, its work file written, 5 ms pause after each) against bench/bare_cups_loop
 # sending the same labels with the same 5 ms pause, to one queue of a private print server
-# (MaxJobs 500), in one run. Checks that every label arrived once, in order, and prints the time
-# until the last one arrived for each and their ratio.
+# (MaxJobs 500), ROUNDS times (default 3), the two in turns. Checks that every label arrived once,
+# in order, and prints for each round the time until the last one arrived and their ratio, then
+# the median ratio.
 #
-#   bench/data_file_print_bench.sh [RECORDS]      (default 2000; run as root, after a build)
+#   [ROUNDS=N] bench/data_file_print_bench.sh [RECORDS]      (default 2000; as root, after a build)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 source "$ZORVIK_ROOT/tests/printbed/printbed.sh"
@@ -38,9 +39,7 @@ for file in "$labels"/L*.bin; do cat "$file"; printf '\f'; done >"$expected"
 
 label_count=$records
 
-zorvik_total=$(measure zorvik "$zorvik" print --printer bench --yes "$folder")
-bare_total=$(measure bare_cups_loop "$bare" --pause-ms 5 bench "$labels"/L*.bin)
-
-echo "labels: $records (one data file), every one arrived once, in order"
-echo "until the last label arrived: zorvik ${zorvik_total}s  bare libcups loop ${bare_total}s"
-echo "zorvik / bare = $(calc "$zorvik_total / $bare_total")"
+run_zorvik() { "$zorvik" print --printer bench --yes "$folder"; }
+run_bare() { "$bare" --pause-ms 5 bench "$labels"/L*.bin; }
+echo "labels: $records (one data file); every one arrived once, in order, in every run"
+compare_rounds

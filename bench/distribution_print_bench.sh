@@ -3,10 +3,11 @@
 # a store code and a quantity per record) printed for one store by `zorvik print --store` (one raw
 # job per file, each file read and its table made, the work file written, 5 ms pause after each
 # job) against bench/bare_cups_loop sending the same labels with the same 5 ms pause, to one
-# queue of a private print server (MaxJobs 500), in one run. Checks that every label arrived
-# once, in order, and prints the time until the last one arrived for each and their ratio.
+# queue of a private print server (MaxJobs 500), ROUNDS times (default 3), the two in turns.
+# Checks that every label arrived once, in order, and prints for each round the time until the
+# last one arrived and their ratio, then the median ratio.
 #
-#   bench/distribution_print_bench.sh [FILES [RECORDS]]   (default 200 5000; as root, after a build)
+#   [ROUNDS=N] bench/distribution_print_bench.sh [FILES [RECORDS]]   (default 200 5000; as root)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 source "$ZORVIK_ROOT/tests/printbed/printbed.sh"
@@ -44,10 +45,8 @@ for file in "$labels"/L*.bin; do cat "$file"; printf '\f'; done >"$expected"
 
 label_count=$files
 
-zorvik_total=$(measure zorvik "$zorvik" print --printer bench --yes --store 1 "$folder" "$first")
-bare_total=$(measure bare_cups_loop "$bare" --pause-ms 5 bench "$labels"/L*.bin)
-
-echo "labels: $files (store 001 of $files files of $records records, $stores stores)," \
-  "every one arrived once, in order"
-echo "until the last label arrived: zorvik ${zorvik_total}s  bare libcups loop ${bare_total}s"
-echo "zorvik / bare = $(calc "$zorvik_total / $bare_total")"
+run_zorvik() { "$zorvik" print --printer bench --yes --store 1 "$folder" "$first"; }
+run_bare() { "$bare" --pause-ms 5 bench "$labels"/L*.bin; }
+echo "labels: $files (store 001 of $files files of $records records, $stores stores);" \
+  "every one arrived once, in order, in every run"
+compare_rounds

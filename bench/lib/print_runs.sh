@@ -46,3 +46,25 @@ measure() {  # name command...
   printbed_stop
   calc "$t1 - $t0"
 }
+
+# Measures run_zorvik and run_bare (functions that the caller defines) ROUNDS times (default 3),
+# in turns, so that neither always goes first on a machine that warms up or gets busier; prints
+# each round and the median of the ratios. The printing through a shared machine's print server
+# varies by a third from one run to the next, more than zorvik's own cost per job.
+compare_rounds() {
+  local rounds=${ROUNDS:-3} round z b ratio ratios=()
+  for round in $(seq 1 "$rounds"); do
+    if [ $((round % 2)) -eq 1 ]; then
+      z=$(measure zorvik run_zorvik) || exit 1
+      b=$(measure bare_cups_loop run_bare) || exit 1
+    else
+      b=$(measure bare_cups_loop run_bare) || exit 1
+      z=$(measure zorvik run_zorvik) || exit 1
+    fi
+    ratio=$(calc "$z / $b")
+    ratios+=("$ratio")
+    echo "round $round: until the last label arrived: zorvik ${z}s  bare libcups loop ${b}s  ratio $ratio"
+  done
+  echo "zorvik / bare = $(printf '%s\n' "${ratios[@]}" | sort -n \
+    | awk '{ r[NR] = $1 } END { print r[int((NR + 1) / 2)] }') (median of $rounds rounds)"
+}
