@@ -79,9 +79,10 @@ void LabelPlan::layOutFixedText() {
     std::size_t firstLineEnd = fixedText_.find(kLineEnd);
     secondLineInFixedText_ =
         firstLineEnd == std::string::npos ? fixedSize_ : firstLineEnd + kLineEnd.size();
+    // The values that stand before that line end: all of them in a label of one line.
     while (valuesBeforeSecondLine_ < beforeValues_.size()) {
         const FixedPiece& piece = beforeValues_[valuesBeforeSecondLine_];
-        if (piece.offset + piece.size >= secondLineInFixedText_)
+        if (firstLineEnd != std::string::npos && piece.offset + piece.size > firstLineEnd)
             break;
         ++valuesBeforeSecondLine_;
     }
@@ -113,15 +114,14 @@ void LabelPlan::writeFinishingFieldLines(std::string& text) {
 }
 
 std::size_t LabelPlan::writeInPlace(std::string& text) const {
-    std::size_t secondLine = secondLineInFixedText_;
     std::size_t size = fixedSize_;
+    std::size_t secondLine = secondLineInFixedText_;
     for (std::size_t i = 0; i < beforeValues_.size(); ++i) {
-        if (i == valuesBeforeSecondLine_)
-            secondLine += size - fixedSize_;
-        size += values_[beforeValues_[i].field].size();
+        std::size_t valueSize = values_[beforeValues_[i].field].size();
+        size += valueSize;
+        if (i < valuesBeforeSecondLine_)
+            secondLine += valueSize;
     }
-    if (valuesBeforeSecondLine_ == beforeValues_.size())
-        secondLine += size - fixedSize_;
     // Room for the last piece's whole chunk.
     text.resize(size + kCopyChunk);
     char* out = text.data();
