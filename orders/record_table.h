@@ -63,7 +63,7 @@ class RecordTable {
     mutable std::vector<std::size_t> checkpoints_;
     mutable std::size_t nextRecord_ = 1;
     mutable std::size_t nextRecordStart_ = 0;
-    mutable std::vector<std::size_t> commas_;  // room for the commas of one record
+    mutable std::vector<std::size_t> commas_;  // room for the comma that valueEnd finds
 };
 
 // The table of a job file: for a data file the field codes of line 4 and the values of line 5,
