@@ -214,10 +214,11 @@ case $case_name in
     # a server, and none is said not to have arrived.
     check "$case_name: no job sent is said lost" "" \
       "$(grep '^No llegó' "$dir/err")"
-    if [ -s "$dir/unconfirmed" ]; then
-      grep -q "(trabajo [0-9]*): sin confirmar: el servidor de impresión en $CUPS_SERVER no responde" \
-        "$dir/err" || { echo "FAIL $case_name: --wait does not say why: $(tail -n 1 "$dir/err")"; fail=1; }
-    fi
+    # (A job whose submission was cut after its last byte is unconfirmed too, but the refusal
+    # that stopped the run already says why; only --wait's own lines are checked here.)
+    unexplained=$(grep '^No se pudo confirmar que llegó' "$dir/err" \
+      | grep -vE "\(trabajo [0-9]+\): sin confirmar: (el servidor de impresión en $CUPS_SERVER no responde|se perdió la conexión con el servidor de impresión en $CUPS_SERVER)")
+    check "$case_name: --wait says why it could not confirm" "" "$unexplained"
     ;;
   printer-down)
     # The printer is switched off after 20 labels and on again once the run has sent everything.
