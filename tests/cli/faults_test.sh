@@ -235,16 +235,24 @@ case $case_name in
     check "$case_name: exit" 0 "$rc"
     ;;
   printer-cuts)
-    # The printer drops the line in the middle of every fourth job (labels of 400 KB, so that the server is still sending when the line drops).
+    # The printer drops the line in the middle of every fourth job. A sending socket takes up to
+    # tcp_wmem's largest size before the printer reads, and a line dropped after the job's last
+    # byte went into it goes unnoticed by the server (it reports the job completed). The labels
+    # are 1 MB larger, so the server is still writing when the line drops, sees the failure
+    # and sends the job again: every label arrives whole once, beside the cut one.
     PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
     trap 'printbed_stop; rm -rf "$dir"' EXIT
     printbed_stop_printer fq
     printbed_start_printer fq --cut 4:3000
-    make_files 24 400000
+    make_files 8 $(($(awk '{ print $3 }' /proc/sys/net/ipv4/tcp_wmem) + 1000000))
     start_run 120
     finish_run
     extra="cut by the printer $(find "$PRINTBED_OUT" -name 'cut-*.bin' | wc -l)"
     account
+    check "$case_name: every label that arrived is whole" "1" \
+      "$(find "$PRINTBED_OUT" -name 'job-*.bin' -printf '%s\n' | sort -u | wc -l)"
+    [ "$(find "$PRINTBED_OUT" -name 'cut-*.bin' | wc -l)" -ge 1 ] \
+      || { echo "FAIL $case_name: the printer cut no job"; fail=1; }
     check "$case_name: exit" 0 "$rc"
     ;;
   queue-stopped)

@@ -11,8 +11,8 @@
 // --cut EVERY:BYTES plays a printer that drops the line in the middle of a job: every EVERY-th
 // connection is closed once BYTES bytes of it have arrived, while the sender is still writing.
 // What arrived of it is kept as cut-NNNNNN.bin (a label that did not print whole), never as a
-// job. The receive buffers are kept small then, so that a sender of a job larger than a few
-// kilobytes is always in the middle of writing when the line drops.
+// job. The receive buffers are kept small then; the sender notices the drop only if it is still
+// writing, that is if its job is larger than what its own socket buffers (tcp_wmem).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
