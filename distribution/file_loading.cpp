@@ -1,8 +1,8 @@
 #include "distribution/file_loading.h"
 
-#include "distribution/distribution_file.h"
 #include "distribution/file_style.h"
 #include "jobs/job_file.h"
+#include "jobs/run_time_error.h"
 
 namespace zorvik {
 
@@ -13,6 +13,16 @@ void showStyle(DistributionView& view, const FileStyle& style) {
     view.styleLabelVisible = true;
     view.rememberedStyle = style.style;
     view.rememberedFdValue = style.fdValue;
+}
+
+// Every item of lines 4 and 5, whether the file is a data file or not: an empty line 4 is one
+// empty field code, so a file with values on line 5 alone shows one element per value, and field
+// codes over an empty line 5 do not fill a whole record.
+RecordTable elementTable(const Lines& job) {
+    constexpr std::size_t kFieldCodesLine = 3;
+    constexpr std::size_t kValuesLine = 4;
+    std::vector<std::string> fieldCodes = splitAtCommas(lineAt(job, kFieldCodesLine));
+    return RecordTable(std::move(fieldCodes), lineAt(job, kValuesLine));
 }
 
 void showElements(DistributionView& view, RecordTable table) {
@@ -32,10 +42,12 @@ void loadDistributionFile(DistributionView& view, SummaryList& summary, std::siz
     view.selectOnly(index);
     view.forgetLoadedFile();
     summary.clear();
-    Lines job = readLines(view.files.folder / name);
-    summary.insert({buildSummaryLine(job, name), name});
-    showStyle(view, readFileStyle(job));
-    showElements(view, prepareDistributionFile(std::move(job)).records);
+    aboutFile(name, [&] {
+        Lines job = readLines(view.files.folder / name);
+        summary.insert({buildSummaryLine(job, name), name});
+        showStyle(view, readFileStyle(job));
+        showElements(view, elementTable(job));
+    });
 }
 
 }  // namespace zorvik

@@ -18,7 +18,11 @@ std::string buildSummaryLine(const Lines& head, const std::string& fileName) {
 }
 
 bool isDataFile(const Lines& job) {
-    return !lineAt(job, 3).empty() && job.size() > 4 && !job[4].empty();
+    return !lineAt(job, 3).empty() && !lineAt(job, 4).empty();
+}
+
+bool holdsPrinterDataFromLine5(const Lines& job) {
+    return lineAt(job, 3).empty() && job.size() > 4 && !job[4].empty();
 }
 
 std::string fileQuantity(const Lines& job) {

@@ -11,10 +11,15 @@ namespace zorvik {
 // Throws the list-index error for a missing line.
 std::string buildSummaryLine(const Lines& head, const std::string& fileName);
 
-// A job file whose lines 4 and 5 are both non-empty holds data records. A file without a line 4
-// has no printer data and throws the list-index error; a file that ends with a non-empty line 4
-// is an ordinary one-line label.
+// A job file whose lines 4 and 5 are both non-empty holds data records. Line 5 is read only when
+// line 4 is not empty, so a file without a line 4, or one that ends with a non-empty line 4 (a
+// data file cut short after its field codes), throws the list-index error.
 bool isDataFile(const Lines& job);
+
+// The usual form of an ordinary label file: an empty line 4 and printer data from line 5 on. A
+// data-file pass sends such a file as the view it was chosen in sends it; every other file that
+// holds no data goes through the pass's line-code rules, from line 6 on.
+bool holdsPrinterDataFromLine5(const Lines& job);
 // The lines from the start of a file that isDataFile looks at.
 inline constexpr std::size_t kDataFileTestLines = 5;
 

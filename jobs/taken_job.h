@@ -6,6 +6,15 @@
 
 namespace zorvik {
 
+// How a job was made from its file, so that the same label can be made again.
+enum class JobRecipe {
+    Unrepeatable,         // made by a print that is not repeated label by label
+    StandardRun,          // a job file sent as the standard run sends it
+    PurchaseOrderFile,    // a job file of a purchase-order group, sent as the group sends it
+    SelectedFilesRecord,  // one record of a file in the pass over the selected files
+    PurchaseOrderRecord,  // one record of a file in the pass over a purchase-order group
+};
+
 // A job that the print spooler took: what it holds and where it went.
 struct TakenJob {
     std::string fileName;               // the job file, by the bytes of its name
@@ -14,6 +23,7 @@ struct TakenJob {
     std::string title;                  // as the spooler lists it (UTF-8)
     std::string printer;                // the queue it went to
     std::string folder;                 // the job folder, where the one who printed knows it
+    JobRecipe recipe = JobRecipe::Unrepeatable;
 };
 
 }  // namespace zorvik

@@ -16,6 +16,7 @@ LabelJob purchaseOrderFileJob(const SummaryEntry& entry, Lines job, const LabelO
     Lines sent = sendList(job);
     LabelJob label;
     label.fileName = entry.fileName;
+    label.recipe = JobRecipe::PurchaseOrderFile;
     label.title = selectedFileTitle(entry.line);
     label.text = joinWithCrLf(sent);
     label.workFiles.push_back(workFileOf(std::string(kList3File), sent));

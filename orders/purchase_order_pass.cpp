@@ -1,6 +1,7 @@
 #include "orders/purchase_order_pass.h"
 
 #include "jobs/job_file.h"
+#include "jobs/run_time_error.h"
 #include "orders/purchase_order_file_job.h"
 
 namespace zorvik {
@@ -20,15 +21,19 @@ std::optional<LabelJob> PurchaseOrderPassJobs::next() {
     const SummaryEntry* entry = group_.next();
     if (entry == nullptr)
         return std::nullopt;
-    Lines job = readLines(folder_ / entry->fileName);
-    if (!isDataFile(job)) {
+    return aboutFile(entry->fileName, [&] { return firstJobOf(*entry); });
+}
+
+LabelJob PurchaseOrderPassJobs::firstJobOf(const SummaryEntry& entry) {
+    Lines job = readLines(folder_ / entry.fileName);
+    if (holdsPrinterDataFromLine5(job)) {
         std::string type = charsAt(job.front(), 1, 1);
-        LabelJob label = purchaseOrderFileJob(*entry, std::move(job), options_);
+        LabelJob label = purchaseOrderFileJob(entry, std::move(job), options_);
         label.labelChangeBefore = stock_.changeTo(type);
         return label;
     }
-    file_.emplace(entry->fileName, prepareFile(std::move(job)), options_, PrintPass::PurchaseOrder);
-    title_ = selectedFileTitle(entry->line);
+    file_.emplace(entry.fileName, prepareFile(std::move(job)), options_, PrintPass::PurchaseOrder);
+    title_ = selectedFileTitle(entry.line);
     return recordJob();
 }
 

@@ -16,11 +16,12 @@ namespace zorvik {
 
 // The purchase-order pass over data files: the rest of the chosen group, `count` files from the
 // head of the summary list. A data file gives one label per record, kept in "C:\OC_" + record +
-// ".txt" and titled with the file's summary line, which goes after its last record. An ordinary
-// file of the group gives the one job that the purchase-order view makes of it
-// (purchaseOrderFileJob), not its lines read as body lines. The operator is asked for other
-// labels before the first label of each new label type; `labelTypeLoaded` is the stock in the
-// printer when the pass starts (empty when unknown).
+// ".txt" and titled with the file's summary line, which goes after its last record. A file of the
+// group in the usual ordinary form (holdsPrinterDataFromLine5) gives the one job that the
+// purchase-order view makes of it (purchaseOrderFileJob); any other file without data is one
+// record of body lines from line 6 on, read through the line codes like a data file's. The operator
+// is asked for other labels before the first label of each new label type; `labelTypeLoaded` is the
+// stock in the printer when the pass starts (empty when unknown).
 class PurchaseOrderPassJobs : public LabelJobSource {
   public:
     PurchaseOrderPassJobs(std::filesystem::path folder, const SummaryList& summary,
@@ -34,6 +35,7 @@ class PurchaseOrderPassJobs : public LabelJobSource {
     const std::string& labelTypeLoaded() const { return stock_.loaded(); }
 
   private:
+    LabelJob firstJobOf(const SummaryEntry& entry);
     LabelJob recordJob();
 
     std::filesystem::path folder_;

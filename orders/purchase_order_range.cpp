@@ -1,6 +1,7 @@
 #include "orders/purchase_order_range.h"
 
 #include "jobs/job_file.h"
+#include "jobs/run_time_error.h"
 #include "orders/purchase_order_file_job.h"
 
 namespace zorvik {
@@ -23,7 +24,7 @@ std::optional<LabelJob> PurchaseOrderRangeJobs::next() {
         return std::nullopt;
     Lines job = readLines(folder_.current / entry->fileName);
     readControlFile();
-    if (isDataFile(job)) {
+    if (aboutFile(entry->fileName, [&] { return isDataFile(job); })) {
         metDataFile_ = true;
         return std::nullopt;
     }

@@ -32,10 +32,17 @@ LabelJob RecordLabels::next() {
     writeLabelWorkFile(pass_, record_, workFile.windowsPath);
     job.fileName = fileName_;
     job.record = record_;
+    job.recipe = pass_ == PrintPass::SelectedFiles ? JobRecipe::SelectedFilesRecord
+                                                   : JobRecipe::PurchaseOrderRecord;
     // Kept whole in its work file; its first line is not sent.
     job.sentFrom = plan_.write(record_, job.text);
     job.endsFile = done();
     return job;
+}
+
+LabelJob RecordLabels::jobOf(std::size_t record) {
+    record_ = record - 1;
+    return next();
 }
 
 void RecordLabels::giveBack(LabelJob&& job) {

@@ -27,6 +27,9 @@ class RecordLabels {
 
     // The job of the next record, untitled; it ends the file when it is the last record.
     LabelJob next();
+    // The job of record `record` alone (from 1, at most the file's record count); next() goes on
+    // after it.
+    LabelJob jobOf(std::size_t record);
     // A job that next() gave out, whose room the next job takes over.
     void giveBack(LabelJob&& job);
 

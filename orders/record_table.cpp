@@ -27,13 +27,6 @@ std::string quotientText(std::size_t dividend, std::size_t divisor) {
     return std::string(text, written.ptr);
 }
 
-// Field codes without a line of values mean a file cut short: the list-index error stops the
-// run rather than print the file's labels without their data.
-void requireValuesLine(const Lines& job) {
-    if (!lineAt(job, kFieldCodesLine).empty())
-        lineAt(job, kValuesLine);
-}
-
 std::string joinWithCommas(const std::vector<std::string>& values) {
     std::string line;
     for (const std::string& value : values) {
@@ -147,7 +140,6 @@ RecordTable readRecordTable(const Lines& job) {
 }
 
 RecordTable takeRecordTable(Lines& job) {
-    requireValuesLine(job);
     if (!isDataFile(job))
         return {};
     return {splitAtCommas(job[kFieldCodesLine]), std::move(job[kValuesLine])};

@@ -1,6 +1,7 @@
 #include "orders/selected_files_pass.h"
 
 #include "jobs/job_file.h"
+#include "jobs/run_time_error.h"
 #include "print/standard_run.h"
 
 namespace zorvik {
@@ -49,17 +50,19 @@ std::optional<LabelJob> SelectedFilesPassJobs::nextOfCurrentFile() {
 }
 
 LabelJob SelectedFilesPassJobs::firstJobOf(const std::string& name) {
-    Lines job = readLines(folder_.current / name);
-    if (!isDataFile(job)) {
-        SummaryEntry entry = {buildSummaryLine(job, name), name};
-        // Never empty: only a data file has no standard-run job.
-        LabelJob label = *standardRunJob(entry, job, folder_, control_, printOptions_);
-        label.labelChangeBefore = stock_.changeTo(charsAt(job.front(), 1, 1));
-        return label;
-    }
-    file_.emplace(name, prepareFile(std::move(job)), options_, PrintPass::SelectedFiles);
-    title_ = selectedFileTitle(file_->summaryLine());
-    return recordJob();
+    return aboutFile(name, [&] {
+        Lines job = readLines(folder_.current / name);
+        if (holdsPrinterDataFromLine5(job)) {
+            SummaryEntry entry = {buildSummaryLine(job, name), name};
+            // Never empty: only a data file has no standard-run job.
+            LabelJob label = *standardRunJob(entry, job, folder_, control_, printOptions_);
+            label.labelChangeBefore = stock_.changeTo(charsAt(job.front(), 1, 1));
+            return label;
+        }
+        file_.emplace(name, prepareFile(std::move(job)), options_, PrintPass::SelectedFiles);
+        title_ = selectedFileTitle(file_->summaryLine());
+        return recordJob();
+    });
 }
 
 LabelJob SelectedFilesPassJobs::recordJob() {

@@ -18,13 +18,14 @@ namespace zorvik {
 
 // The selected-files pass: every file selected in the job-file list when the pass starts, in
 // list order. A data file gives one label per record, kept in "C:\LISTBOX12_" + record + ".txt";
-// with a MONARCH printer its record 1 goes to the serial port instead (SerialPortHandOff). An
-// ordinary file gives the job that the standard run makes of it (standardRunJob), not its lines
-// read as body lines. Every job is titled with its file's own summary line, and the operator is
-// asked for other labels before the first label of each new label type; `labelTypeLoaded` is
-// the stock in the printer when the pass starts (empty when unknown). A file leaves the
-// selection, and its line the summary list, once its last job has gone out, so that after a
-// stop or a refusal "Imprimir" goes on with the files not yet printed.
+// with a MONARCH printer its record 1 goes to the serial port instead (SerialPortHandOff). A file
+// in the usual ordinary form (holdsPrinterDataFromLine5) gives the job that the standard run
+// makes of it (standardRunJob); any other file without data is one record of body lines from
+// line 6 on, read through the line codes like a data file's. Every job is titled with its file's
+// own summary line, and the operator is asked for other labels before the first label of each new
+// label type; `labelTypeLoaded` is the stock in the printer when the pass starts (empty when
+// unknown). A file leaves the selection, and its line the summary list, once its last job has gone
+// out, so that after a stop or a refusal "Imprimir" goes on with the files not yet printed.
 class SelectedFilesPassJobs : public LabelJobSource {
   public:
     SelectedFilesPassJobs(const FolderFiles& folder, const ControlFileView& control,

@@ -16,10 +16,13 @@ class FileLoadingTest : public testing::DistributionFolderTest {
         try {
             loadDistributionFile(view, summary, index);
         } catch (const RunTimeError& error) {
+            errorContext = error.context();
             return error.what();
         }
         return "no error";
     }
+
+    std::string errorContext;
 };
 
 TEST_F(FileLoadingTest, ShowsTheFileItsRecordsAndBothPrintBoxes) {
@@ -60,6 +63,8 @@ TEST_F(FileLoadingTest, SplitsEveryCommaAndHoldsAnyNumberOfItems) {
         {"empty field codes count too", "A,,C", "1,2,3,4,5,6", 2,
          "Elemeto ( 2 )   ===>   4   5   6   "},
         {"no data lines: one empty value", "", "", 1, "Elemeto ( 1 )   ===>      "},
+        {"values without field codes: one element each", "", "a,b,c", 3,
+         "Elemeto ( 3 )   ===>   c   "},
         {"no cap on records", "07", manyValues, 400, "Elemeto ( 400 )   ===>   s400   "},
     };
     for (const auto& c : cases) {
@@ -97,19 +102,23 @@ TEST_F(FileLoadingTest, ALoadThatStopsLeavesNoFileLoaded) {
     write("b.002", distributionFile("07,11", "010,24,011", {"03ESTILO:B"}));
     write("c.003", "A\r\n0001\r\nSKU\r\n07\r\n");
     write("d.004", "A\r\n0001\r\nSKU\r\n");
+    write("e.005", distributionFile("07,11", "", {"03ESTILO:E"}));
     openView();
     const struct {
         std::size_t index;
         std::string error;
+        std::string context;
         std::string style;
     } cases[] = {
-        {1, "'1.5' is not a valid integer value", "B"},
-        {2, "List index out of bounds (4)", ""},
-        {3, "List index out of bounds (3)", ""},
+        {1, "'1.5' is not a valid integer value", "Archivo: b.002", "B"},
+        {2, "List index out of bounds (4)", "Archivo: c.003 (no tiene línea 5)", ""},
+        {3, "List index out of bounds (3)", "Archivo: d.004 (no tiene línea 4)", ""},
+        {4, "'0.5' is not a valid integer value", "Archivo: e.005", "E"},
     };
     for (const auto& c : cases) {
         loadDistributionFile(view, summary, 0);
         EXPECT_EQ(loadError(c.index), c.error);
+        EXPECT_EQ(errorContext, c.context);
         EXPECT_TRUE(view.elements.empty()) << c.error;
         EXPECT_FALSE(view.chosenElement) << c.error;
         EXPECT_EQ(summary.size(), 1u) << c.error;

@@ -38,8 +38,23 @@ TEST(DataFileTest, NeedsLinesFourAndFive) {
     EXPECT_FALSE(isDataFile({"A", "1", "S", "", "v1"}));
     EXPECT_FALSE(isDataFile({"A", "1", "S", "", ""}));
     EXPECT_FALSE(isDataFile({"A", "1", "S", ""}));  // line 5 is not read
-    EXPECT_FALSE(isDataFile({"A", "1", "S", "^XA^FDone line^FS^XZ"}));
+    EXPECT_FALSE(isDataFile({"A", "1", "S", "F1", ""}));
     EXPECT_THROW(isDataFile({"A", "1", "S"}), RunTimeError);
+    // Field codes on the last line: a data file cut short, not a label.
+    try {
+        isDataFile({"A", "1", "S", "F1,F2"});
+        FAIL();
+    } catch (const RunTimeError& error) {
+        EXPECT_STREQ(error.what(), "List index out of bounds (4)");
+    }
+}
+
+TEST(DataFileTest, OnlyAnEmptyLineFourBeforePrinterDataIsTheUsualOrdinaryForm) {
+    EXPECT_TRUE(holdsPrinterDataFromLine5({"A", "1", "S", "", "^XA"}));
+    EXPECT_FALSE(holdsPrinterDataFromLine5({"A", "1", "S", "", "", "00^XA"}));
+    EXPECT_FALSE(holdsPrinterDataFromLine5({"A", "1", "S", ""}));
+    EXPECT_FALSE(holdsPrinterDataFromLine5({"A", "1", "S", "F1", ""}));
+    EXPECT_FALSE(holdsPrinterDataFromLine5({"A", "1", "S", "F1", "v"}));
 }
 
 TEST(FileQuantityTest, EmptyLineTwoStandsForOneLabel) {

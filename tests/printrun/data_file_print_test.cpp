@@ -140,11 +140,50 @@ TEST_F(DataFilePrintTest, ValuesThatDoNotFillWholeRecordsStopTheRunBeforeTheFile
         run->print();
         FAIL() << "the run went on";
     } catch (const RunTimeError& error) {
-        EXPECT_STREQ(error.what(), "'1.5' is not a valid integer value");
+        EXPECT_EQ(error.fullText(), "'1.5' is not a valid integer value\nArchivo: b.001");
     }
     EXPECT_EQ(arrived(1), std::vector<std::string>{"A\r\n\f"});
     EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.001", "c.001"}));
     EXPECT_EQ(run->state.summary.size(), 2u);
+}
+
+TEST_F(DataFilePrintTest, FilesWithoutDataAfterTheFirstDataFilePrintByTheirForm) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a.001", dataFile(typeA(), "F1", "v", {"00T", "F1^FD"}));
+    // Lines 4 and 5 empty: a body of line codes from line 6, its first line kept back.
+    run->jobs.write("b.001", "A\r\n1\r\nS\r\n\r\n\r\n00TITLE\r\n00^XA\r\n01^FDb\r\n\r\n00^XZ\r\n");
+    // The usual form, printer data from line 5: sent as the standard run sends it.
+    run->jobs.write("d.001", "A\r\n1\r\nS\r\n\r\n^XA\r\n00^FDd\r\n^XZ\r\n");
+    run->select();
+    EXPECT_EQ(run->print(), RunOutcome::Completed) << ::testing::PrintToString(run->op.messages);
+    EXPECT_EQ(arrived(3), (std::vector<std::string>{"^FDv\r\n\f", "^XA\r\n^FDb\r\n^XZ\r\n\f",
+                                                    "^XA\r\n00^FDd\r\n^XZ\r\n\f"}));
+    EXPECT_EQ(run->workFile("LISTBOX12_1.txt"), "TITLE\r\n^XA\r\n^FDb\r\n^XZ\r\n");
+    EXPECT_TRUE(selectedNames().empty());
+}
+
+TEST_F(DataFilePrintTest, FieldCodesOnTheLastLineStopTheRunNamingTheFileAndLineFive) {
+    const std::string cutShort = "A\r\n1\r\nS\r\nF1,F2\r\n";
+    const std::string data = dataFile(typeA(), "F1", "v", {"00T", "F1^FD"});
+    // Met by the standard run, then by the data-file pass after a data file.
+    for (bool afterData : {false, true}) {
+        SCOPED_TRACE(afterData ? "in the data-file pass" : "in the standard run");
+        startAfresh();
+        run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+        if (afterData)
+            run->jobs.write("a.001", data);
+        run->jobs.write("c.001", cutShort);
+        run->select();
+        try {
+            run->print();
+            FAIL() << "the run went on";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.fullText(),
+                      "List index out of bounds (4)\nArchivo: c.001 (no tiene línea 5)");
+        }
+        EXPECT_EQ(arrived(afterData ? 1 : 0).size(), afterData ? 1u : 0u);
+        EXPECT_EQ(selectedNames().back(), "c.001");
+    }
 }
 
 TEST_F(DataFilePrintTest, AStopAfterADataFilesLastLabelCountsThatFileSent) {

@@ -61,8 +61,8 @@ TEST_F(PrintRunTest, EachOptionSendsExactlyTheExpectedBytes) {
          kStx + "r\r\n" + kStx + "L\r\nE\r\n\f", "LIST2.txt"},
         {"four lines, line 4 empty", controlFile("ZEBRA"), "A\r\n1\r\nSKU\r\n\r\n", false, "",
          false, "\r\n\f", "LIST2.txt"},
-        {"one printer-data line", controlFile("ZEBRA"), "A\r\n1\r\nSKU\r\n^XA^PQ1^XZ\r\n", false,
-         "", false, "^XA^PQ1^XZ\r\n\f", "LIST2.txt"},
+        {"a one-line label", controlFile("ZEBRA"), "A\r\n1\r\nSKU\r\n\r\n^XA^PQ1^XZ\r\n", false, "",
+         false, "^XA^PQ1^XZ\r\n\f", "LIST2.txt"},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.title);
