@@ -124,11 +124,12 @@ std::vector<DeliveryTracker::Undelivered> DeliveryTracker::undelivered() const {
         if (followed.state == JobState::Completed)
             continue;
         if (followed.forgotten) {
-            result.push_back({followed.job, kForgotten});
+            result.push_back({followed.job, kForgotten, false, true});
         } else if (!finished(followed.state) && !serverProblem_.empty()) {
-            result.push_back({followed.job, "sin confirmar: " + serverProblem_});
+            result.push_back({followed.job, "sin confirmar: " + serverProblem_, false, true});
         } else {
-            result.push_back({followed.job, reasonFor(followed.state, followed.printerMessage)});
+            result.push_back({followed.job, reasonFor(followed.state, followed.printerMessage),
+                              finished(followed.state), false});
         }
     }
     return result;

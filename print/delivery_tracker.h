@@ -28,6 +28,8 @@ class DeliveryTracker {
     struct Undelivered {
         TakenJob job;
         std::string reason;
+        bool ended = false;        // the job ended without printing: cancelled or aborted
+        bool unconfirmed = false;  // the server cannot tell whether it printed
     };
     std::vector<Undelivered> undelivered() const;
     // Whether every job has finished (reached the printer or ended without it).

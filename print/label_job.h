@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jobs/taken_job.h"
 #include "jobs/text_lines.h"
 
 namespace zorvik {
@@ -33,9 +34,10 @@ std::string selectedFileTitle(const std::string& summaryLine);
 struct LabelJob {
     std::string fileName;               // the job file it comes from, by its real name
     std::optional<std::size_t> record;  // the record of a data file, from 1
-    std::string title;                  // the spooler's document title (8-bit job text)
-    std::string text;                   // the job's bytes; the session adds the form feed
-    std::size_t sentFrom = 0;           // what goes to the printer of `text` starts here
+    JobRecipe recipe = JobRecipe::Unrepeatable;
+    std::string title;         // the spooler's document title (8-bit job text)
+    std::string text;          // the job's bytes; the session adds the form feed
+    std::size_t sentFrom = 0;  // what goes to the printer of `text` starts here
     // Written, in order, once the spooler took the job (before it, for a job sent instead).
     std::vector<WorkFile> workFiles;
     std::string labelChangeBefore;  // asked for before sending

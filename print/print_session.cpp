@@ -136,6 +136,7 @@ void PrintSession::reportTaken(const LabelJob& job) {
     TakenJob taken;
     taken.fileName = job.fileName;
     taken.record = job.record;
+    taken.recipe = job.recipe;
     taken.jobId = channel_.lastJobId();
     taken.title = textForDisplay(job.title);
     taken.printer = channel_.PrinterName();

@@ -51,6 +51,7 @@ void printOnly(Lines job, const Lines& control, const std::string& controlName,
 LabelJob titledJob(const SummaryEntry& entry) {
     LabelJob label;
     label.fileName = entry.fileName;
+    label.recipe = JobRecipe::StandardRun;
     label.title = selectedFileTitle(entry.line);
     return label;
 }

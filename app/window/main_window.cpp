@@ -84,7 +84,7 @@ TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
       makeSpooler_(std::move(makeSpooler)),
       printerStatePoller_(makeSpooler_, kPrinterStatePollMs),
       deliveryWatch_(makeSpooler_, kDeliveryPollMs),
-      spooler_(makeSpooler_ ? makeSpooler_() : nullptr),
+      namesOnlySpooler_(makeSpooler_ ? makeSpooler_() : nullptr),
       summaryModel_(state_.summary),
       elementsModel_(state_.distribution.elements) {
     setObjectName("TForm1");
@@ -366,6 +366,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         if (closeRequested_)
             return;
+        if (!printRunning_) {
+            closeRequested_ = true;  // closes once the server has answered or given up
+            return;
+        }
         // The run waits for the answer before its next job.
         operator_.holdRun(true);
         bool stop = operator_.askYesNo(kStopAndClose);

@@ -32,11 +32,8 @@
 #include "platform/spooler.h"
 #include "platform/volumes.h"
 #include "print/print_history.h"
+#include "print/printer_selection.h"
 #include "session/main_state.h"
-
-namespace zorvik {
-struct RawChannels;
-}
 
 namespace zorvik::window {
 
@@ -218,18 +215,18 @@ class TForm1 : public QMainWindow {
     // Runs one handler: an error shows its message and leaves what was done in place.
     template <typename Handler>
     bool runHandler(Handler&& handler);
-    // A handler that may run for long (a print run): the controls that start handlers are
-    // disabled meanwhile, "Imprimir" becomes "Detener", and a close of the window asks whether
-    // to stop the run, then waits for its end.
+    // A print run, `handler(channels, spooler)`: as runServerHandler, with "Imprimir" reading
+    // "Detener" and raw channels of the run's own thread that name the chosen printer.
     template <typename Handler>
-    void runLongHandler(Handler&& handler);
-    // A handler that talks to the print server: run off the window's thread, the window busy.
+    bool runPrintHandler(Handler&& handler);
+    // A call to the print server, `handler(spooler)`, run off the window's thread with a
+    // spooler made there (libcups keeps its connection state per thread). The window is busy
+    // meanwhile, so that no other handler starts over the same state; while it is busy already,
+    // the call is refused and false returned, as it is for an error.
     template <typename Handler>
-    void runPrintHandler(Handler&& handler);
-    // A short call to the print server, off the window's thread.
-    template <typename Handler>
-    bool runServerHandler(Handler&& handler);
-    void setBusy(bool busy);
+    bool runServerHandler(Handler&& handler, bool printRun = false);
+    // `printRun`: "Imprimir" becomes "Detener" and a close of the window asks whether to stop.
+    void setBusy(bool busy, bool printRun = true);
 
     // Waits for a program in 100 ms steps, handling the window's events meanwhile.
     bool keepWindowAlive();
@@ -247,8 +244,10 @@ class TForm1 : public QMainWindow {
     platform::SpoolerFactory makeSpooler_;
     PrinterStatePoller printerStatePoller_;
     DeliveryWatch deliveryWatch_;
-    std::unique_ptr<platform::Spooler> spooler_;
-    std::shared_ptr<RawChannels> channels_;  // shared: a build without printing never makes one
+    // The printer names that the operator chose; every run gets channels of its own thread that
+    // name the same printers. Never used to talk to the server.
+    std::unique_ptr<platform::Spooler> namesOnlySpooler_;
+    std::unique_ptr<RawChannels> channels_;
     TForm2* about_ = nullptr;
     TForm3* batch_ = nullptr;
     TestPrintWindow* testPrint_ = nullptr;
@@ -266,6 +265,7 @@ class TForm1 : public QMainWindow {
     QList<QWidget*> handlerControls_;
     bool mirroring_ = false;
     bool busy_ = false;
+    bool printRunning_ = false;  // busy with a print run, not a shorter call to the server
     bool closeRequested_ = false;
 };
 
@@ -284,22 +284,30 @@ bool TForm1::runHandler(Handler&& handler) {
 }
 
 template <typename Handler>
-void TForm1::runLongHandler(Handler&& handler) {
-    setBusy(true);
-    runHandler(std::forward<Handler>(handler));
-    setBusy(false);
+bool TForm1::runPrintHandler(Handler&& handler) {
+    return runServerHandler(
+        [&](platform::Spooler& spooler) {
+            RawChannels channels(spooler);
+            channels.RAWPrinter1.SetPrinterName(channels_->RAWPrinter1.PrinterName());
+            channels.RAWPrinter2.SetPrinterName(channels_->RAWPrinter2.PrinterName());
+            handler(channels, spooler);
+        },
+        true);
 }
 
 template <typename Handler>
-void TForm1::runPrintHandler(Handler&& handler) {
-    setBusy(true);
-    runServerHandler(std::forward<Handler>(handler));
-    setBusy(false);
-}
-
-template <typename Handler>
-bool TForm1::runServerHandler(Handler&& handler) {
-    return runHandler([&] { runOffWindowThread(handler); });
+bool TForm1::runServerHandler(Handler&& handler, bool printRun) {
+    if (busy_ || !makeSpooler_)
+        return false;
+    setBusy(true, printRun);
+    bool ranToEnd = runHandler([&] {
+        runOffWindowThread([&] {
+            std::unique_ptr<platform::Spooler> spooler = makeSpooler_();
+            handler(*spooler);
+        });
+    });
+    setBusy(false, printRun);
+    return ranToEnd;
 }
 
 }  // namespace zorvik::window

@@ -45,11 +45,7 @@ void TForm1::connectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(reenviar, &QPushButton::clicked, this, &TForm1::resendUndelivered);
     connect(&deliveryWatch_, &DeliveryWatch::changed, this, &TForm1::showDelivery);
-    operator_.onJobTaken([this](const TakenJob& job) {
-        TakenJob followed = job;
-        followed.folder = state_.folder.current.string();
-        deliveryWatch_.add(followed);
-    });
+    operator_.onJobTaken([this](const TakenJob& job) { deliveryWatch_.add(job); });
     connect(Image1, &ClickablePicture::clicked, this, &TForm1::Button3Click);
     connect(DirectoryListBox1, &QListWidget::itemClicked, this, &TForm1::DirectoryListBox1Click);
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
@@ -96,11 +92,13 @@ void TForm1::connectHandlers() {
                                        menuBar()};
 }
 
-void TForm1::setBusy(bool busy) {
+void TForm1::setBusy(bool busy, bool printRun) {
     busy_ = busy;
+    printRunning_ = busy && printRun;
     for (QWidget* control : handlerControls_)
         control->setEnabled(!busy);
-    Button1->setText(busy ? kStopCaption : kPrintCaption);
+    reenviar->setEnabled(!busy);
+    Button1->setText(printRunning_ ? kStopCaption : kPrintCaption);
     if (busy)
         operator_.clearStop();
     if (!busy && closeRequested_) {

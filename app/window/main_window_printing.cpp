@@ -10,6 +10,7 @@
 #include "print/printer_selection.h"
 #include "session/browsing.h"
 #include "session/print_dispatch.h"
+#include "session/resend.h"
 #include "session/utilities.h"
 
 namespace zorvik::window {
@@ -17,10 +18,12 @@ namespace zorvik::window {
 TForm1::~TForm1() = default;
 
 void TForm1::startUpPrinters() {
-    if (!spooler_)
+    if (!namesOnlySpooler_)
         return;
-    channels_ = std::make_shared<RawChannels>(*spooler_);
-    runServerHandler([this] { zorvik::startUpPrinters(state_.printers, *spooler_, operator_); });
+    channels_ = std::make_unique<RawChannels>(*namesOnlySpooler_);
+    runServerHandler([this](platform::Spooler& spooler) {
+        zorvik::startUpPrinters(state_.printers, spooler, operator_);
+    });
     showServerProblem();
     choosePrinterByName(rememberedPrinter());
 }
@@ -45,9 +48,9 @@ void TForm1::showServerProblem() {
 }
 
 void TForm1::Button4Click() {
-    if (!spooler_)
+    if (!runServerHandler(
+            [this](platform::Spooler& spooler) { refreshPrinters(state_.printers, spooler); }))
         return;
-    runServerHandler([this] { refreshPrinters(state_.printers, *spooler_); });
     printerStatePoller_.watch("");
     showServerProblem();
     if (std::string message = serverProblemMessage(state_.printers); !message.empty())
@@ -56,7 +59,7 @@ void TForm1::Button4Click() {
 
 void TForm1::ListBox4Click() {
     int row = ListBox4->currentRow();
-    if (row < 0 || !channels_)
+    if (row < 0 || !channels_ || busy_)
         return;
     runHandler([&] { choosePrinter(state_.printers, *channels_, static_cast<std::size_t>(row)); });
     rememberPrinter(state_.printers.chosenLabel);
@@ -64,7 +67,7 @@ void TForm1::ListBox4Click() {
 }
 
 void TForm1::showChosenPrinterState() {
-    if (!spooler_)
+    if (!makeSpooler_)
         return;
     printerStatePoller_.watch(printerChosen(state_.printers) ? state_.printers.chosenLabel : "");
 }
@@ -85,8 +88,8 @@ void TForm1::Button1Click() {
         operator_.showMessage(kNothingToPrint, MessageKind::Information);
         return;
     }
-    runPrintHandler([this] {
-        printSelectedFiles(state_, *channels_, operator_, [](const std::filesystem::path&) {
+    runPrintHandler([this](RawChannels& channels, platform::Spooler&) {
+        printSelectedFiles(state_, channels, operator_, [](const std::filesystem::path&) {
             startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
                            kSerialPortWorkingFolder);
         });
@@ -120,6 +123,8 @@ void TForm1::Historial1Click() {
 }
 
 void TForm1::reprint(const HistoryEntry& entry) {
+    if (busy_)
+        return;
     if (state_.folder.current != entry.job.folder)
         runHandler([&] { openFolder(state_, entry.job.folder); });
     runHandler([&] {
@@ -135,44 +140,30 @@ void TForm1::reprint(const HistoryEntry& entry) {
 }
 
 void TForm1::resendUndelivered() {
-    std::vector<DeliveryTracker::Undelivered> missing = deliveryWatch_.tracker().undelivered();
-    std::vector<std::string> files;
-    std::string folder;
-    if (spooler_) {
-        runServerHandler([&] {
-            for (const DeliveryTracker::Undelivered& job : missing)
-                spooler_->cancelJob(job.job.printer, job.job.jobId);  // none waits to print twice
-        });
-    }
-    for (const DeliveryTracker::Undelivered& job : missing) {
-        if (std::find(files.begin(), files.end(), job.job.fileName) == files.end())
-            files.push_back(job.job.fileName);
-        folder = job.job.folder;
-    }
+    if (busy_ || !channels_)
+        return;
+    // The labels are followed anew once sent again; the copy records what it learns meanwhile.
+    DeliveryTracker followed = deliveryWatch_.tracker();
     deliveryWatch_.clear();
     reenviar->hide();
-    if (files.empty())
-        return;
-    if (state_.folder.current != folder)
-        runHandler([&] { openFolder(state_, folder); });
-    runHandler([&] {
-        std::vector<bool>& selected = state_.folder.jobFiles.selected;
-        selected.assign(selected.size(), false);
-        selectJobFiles(state_.folder, files);
-        refreshSummary(state_);
+    runPrintHandler([&](RawChannels&, platform::Spooler& spooler) {
+        ResendPlan plan = planResend(followed, spooler);
+        resendLabels(state_.options, spooler, operator_, plan.labels, std::move(plan.notSent));
     });
-    Button1Click();
+    showChosenPrinterState();
 }
 
 void TForm1::stopPrinting() {
-    if (busy_)
+    if (printRunning_)
         operator_.requestStop();
 }
 
 void TForm1::Button3Click() {
     if (!channels_)
         return;
-    runPrintHandler([this] { printControlFile(state_, *channels_, operator_); });
+    runPrintHandler([this](RawChannels& channels, platform::Spooler&) {
+        printControlFile(state_, channels, operator_);
+    });
 }
 
 }  // namespace zorvik::window

@@ -66,8 +66,9 @@ void TForm1::Button10Click() {
                     operator_.showMessage(kNothingToPrint, MessageKind::Information);
                     return;
                 }
-                runPrintHandler(
-                    [&] { printTestLabels(state_, *channels_, operator_, std::move(table)); });
+                runPrintHandler([&](RawChannels& channels, platform::Spooler&) {
+                    printTestLabels(state_, channels, operator_, std::move(table));
+                });
             },
             this);
     }
