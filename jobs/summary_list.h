@@ -27,7 +27,6 @@ class SummaryList {
     void sort();
 
     void clear() { entries_.clear(); }
-    void removeFirst() { entries_.pop_front(); }
     // Removes the first entry of that file, if the list holds one.
     void removeFile(const std::string& fileName);
     bool empty() const { return entries_.empty(); }

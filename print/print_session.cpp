@@ -192,7 +192,6 @@ bool PrintSession::pause(int milliseconds) {
 }
 
 void PrintSession::markSent(const LabelJob& job, std::size_t filesAtStart, std::size_t sentBefore) {
-    ++jobsSent_;
     if (job.endsFile)
         ++filesSent_;
     op_.changeState([&] {

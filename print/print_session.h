@@ -48,7 +48,6 @@ class PrintSession {
     // file) with the jobs sent before it left sent.
     RunOutcome run(LabelJobSource& source);
 
-    std::size_t jobsSent() const { return jobsSent_; }
     std::size_t filesSent() const { return filesSent_; }
 
   private:
@@ -69,7 +68,6 @@ class PrintSession {
     TRAWPrinter& channel_;
     Operator& op_;
     RunMarks marks_;
-    std::size_t jobsSent_ = 0;
     std::size_t filesSent_ = 0;
     bool stoppedWhileWaiting_ = false;
     bool stoppedAtOnce_ = false;

@@ -135,12 +135,6 @@ QWidget* TForm1::buildTopPanel() {
     x = new ClickablePicture(logoPicture(), top);
     LVar2 = new LinkLabel(kWebAddress, top);
     LDatos2 = new QLabel("ZVK 9.0", top);
-    Button5 = new QPushButton("Descomprimir", top);
-    Button5->setToolTip("Descomprime el archivo ZVK");
-    Button5->hide();
-    ZDARC = new QPlainTextEdit("ZDARC", this);
-    ZDARC->setReadOnly(true);
-    ZDARC->hide();
     LDatos2->setStyleSheet("font-weight: bold; color: rgb(0, 0, 128);");
 
     auto* layout = new QGridLayout(top);

@@ -8,7 +8,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -79,8 +78,6 @@ class TForm1 : public QMainWindow {
     ClickablePicture* x;
     LinkLabel* LVar2;
     QLabel* LDatos2;
-    QPushButton* Button5;   // hidden: the archive expansion with its output in the memo
-    QPlainTextEdit* ZDARC;  // the archive program's output, shown while it runs
     // Header panel.
     QLabel* Label9;
     QLabel* Label26;
@@ -133,13 +130,11 @@ class TForm1 : public QMainWindow {
     void closed();
 
   public slots:
-    void fin();
     void Salir1Click();
     void Acercade1Click();
     void xClick();
     void LDescomprimeClick();
     void Button6Click();
-    void Button5Click();
     void Image6DblClick();
     // The support desk's test print (Ctrl+Alt+P); its window stays open beside this one.
     void Button10Click();

@@ -30,7 +30,6 @@ void TForm1::connectHandlers() {
     connect(Label4, &LinkLabel::clicked, this, &TForm1::Label4Click);
     connect(LDescomprime, &LinkLabel::clicked, this, &TForm1::LDescomprimeClick);
     connect(Image4, &ClickablePicture::clicked, this, &TForm1::Button6Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Image6, &ClickablePicture::doubleClicked, this, &TForm1::Image6DblClick);
     connect(ListBox4, &QListWidget::itemClicked, this, &TForm1::ListBox4Click);
     // The keyboard (arrows, Home, End) chooses a printer as the mouse does.
@@ -108,10 +107,6 @@ void TForm1::setBusy(bool busy, bool printRun) {
 }
 
 // --- Exit, menu and links -------------------------------------------------------------------
-
-void TForm1::fin() {
-    close();
-}
 
 void TForm1::Salir1Click() {
     close();

@@ -25,18 +25,6 @@ void TForm1::Button6Click() {
         [this] { expandArchiveInView(state_, operator_, [this] { return keepWindowAlive(); }); });
 }
 
-void TForm1::Button5Click() {
-    ZDARC->show();
-    runHandler([this] {
-        ExpansionResult result =
-            expandArchiveCaptured(state_, [this] { return keepWindowAlive(); });
-        ZDARC->moveCursor(QTextCursor::End);
-        ZDARC->insertPlainText(
-            QString::fromUtf8(result.output.data(), static_cast<qsizetype>(result.output.size())));
-    });
-    ZDARC->hide();
-}
-
 void TForm1::Image6DblClick() {
     if (state_.folder.jobFiles.names.empty())
         return;

@@ -23,7 +23,7 @@ class UtilitiesWindowTest : public QObject {
     void init();
     void cleanup();
 
-    void theFirstArchiveIsExpandedAndItsOutputReachesTheMemo();
+    void descomprimirExpandsTheFirstArchiveAndReadsTheListsAgain();
     void aFolderWithoutArchiveGivesTheListIndexError();
     void theBatchFileCopiesEveryJobFileToTheChosenPort();
 
@@ -63,16 +63,16 @@ QStringList UtilitiesWindowTest::jobFileNames() const {
     return names;
 }
 
-void UtilitiesWindowTest::theFirstArchiveIsExpandedAndItsOutputReachesTheMemo() {
+void UtilitiesWindowTest::descomprimirExpandsTheFirstArchiveAndReadsTheListsAgain() {
     std::string job = "A\r\n1\r\nS\r\n\r\n^XA^XZ\r\n";
     zorvik::testing::writeZip(folder_->path() / "b.zvk", {{"two.001", job}});
     zorvik::testing::writeZip(folder_->path() / "a.zvk", {{"one.001", job}, {"six.006", job}});
     window_->DirectoryListBox1Change(folder_->path());
-    QStringList messages = answerModals([this] { window_->Button5Click(); });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QStringList messages =
+        answerModals([this] { QTest::mouseClick(window_->LDescomprime, Qt::LeftButton); });
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
-    QCOMPARE(window_->ZDARC->toPlainText(),
-             QString("ZDARCDescomprimido: one.001\nDescomprimido: six.006\n"));
-    QVERIFY(window_->ZDARC->isHidden());
     QCOMPARE(jobFileNames(), (QStringList{"one.001", "six.006"}));  // the lists were read again
     QCOMPARE(folder_->read("six.006"), job);
 }

@@ -38,11 +38,16 @@ class WindowPrintTest : public QObject {
     void theChosenPrinterIsRememberedAndTheDefaultIsMarked();
     void noPrintServerIsSaidAtStartAndOnRefresh();
     void aServerThatNeverAnswersLeavesTheWindowAlive();
+    void aSilentServerTakesOneRefreshAtATime();
     void theTestPrintSendsOneLabelPerRow();
     void whatDidNotReachThePrinterIsSaidAndSentAgainOnce();
     void theHistoryListsEveryJobAndPrintsAChosenOneAgain();
 
   private:
+    // A socket that takes connections and never answers; CUPS_SERVER points at it until the
+    // returned descriptor is closed and useAsServer() is called again.
+    int pointAtASilentServer();
+    void waitUntilTheServerHoldsNoUnfinishedJob();
     void selectByMouse(const QString& name);
     void choosePrinterByMouse(const QString& name);
 
@@ -86,6 +91,27 @@ void WindowPrintTest::cleanup() {
     window_.reset();
     jobs_.reset();
     driveC_.reset();
+}
+
+int WindowPrintTest::pointAtASilentServer() {
+    int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(silent, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(silent, 8) != 0 ||
+        ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        qFatal("no silent socket");
+    std::string server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    ::setenv("CUPS_SERVER", server.c_str(), 1);
+    cupsSetServer(nullptr);
+    return silent;
+}
+
+void WindowPrintTest::waitUntilTheServerHoldsNoUnfinishedJob() {
+    for (const zorvik::testing::ServerJob& job : bed_->jobs())
+        bed_->waitUntilFinished(job.id);
 }
 
 void WindowPrintTest::selectByMouse(const QString& name) {
@@ -302,21 +328,14 @@ void WindowPrintTest::noPrintServerIsSaidAtStartAndOnRefresh() {
 // events until the time limit, then says so.
 void WindowPrintTest::aServerThatNeverAnswersLeavesTheWindowAlive() {
     window_.reset();
-    int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    QVERIFY(::bind(silent, reinterpret_cast<sockaddr*>(&address), size) == 0);
-    QVERIFY(::listen(silent, 8) == 0);
-    QVERIFY(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size) == 0);
-    std::string server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    ::setenv("CUPS_SERVER", server.c_str(), 1);
-    cupsSetServer(nullptr);
-
-    int ticks = 0;
+    int silent = pointAtASilentServer();
+    // The window's thread handles events all along: no gap between two ticks is long.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
     QTimer ticker;
-    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    connect(&ticker, &QTimer::timeout,
+            [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    sinceTick.start();
     ticker.start(100);
     QElapsedTimer clock;
     clock.start();
@@ -327,10 +346,33 @@ void WindowPrintTest::aServerThatNeverAnswersLeavesTheWindowAlive() {
     ::close(silent);
     bed_->useAsServer();
     QVERIFY2(waited >= 9000, qPrintable(QString::number(waited)));
-    QVERIFY2(ticks >= waited / 100 / 2,
-             qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+    QVERIFY2(longestGap < 1000, qPrintable(QString("a gap of %1 ms").arg(longestGap)));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QString::fromUtf8("no responde")), qPrintable(messages[0]));
+}
+
+// "Actualizar..." asks a server that never answers; a second click and a printer click while it
+// waits start nothing: one refresh, and a state the window shows as it is.
+void WindowPrintTest::aSilentServerTakesOneRefreshAtATime() {
+    choosePrinterByMouse("zorvik_label");
+    int silent = pointAtASilentServer();
+    bool secondRefreshRefused = false;
+    QStringList messages = answerModals([this, &secondRefreshRefused] {
+        QTimer::singleShot(500, window_.get(), [this, &secondRefreshRefused] {
+            secondRefreshRefused = !window_->Label4->isEnabled() && !window_->ListBox4->isEnabled();
+            QTest::mouseClick(window_->Label4, Qt::LeftButton);
+            choosePrinterByMouse("zorvik_second");
+        });
+        QTest::mouseClick(window_->Label4, Qt::LeftButton);
+    });
+    ::close(silent);
+    bed_->useAsServer();
+    QVERIFY(secondRefreshRefused);
+    QCOMPARE(messages.size(), 1);  // one refresh said that the server does not answer
+    QVERIFY2(messages[0].contains("no se pueden listar las impresoras"), qPrintable(messages[0]));
+    QCOMPARE(window_->ListBox4->count(), int(window_->state().printers.printers.size()));
+    QVERIFY(window_->Label4->isEnabled());
+    QCOMPARE(window_->Button1->text(), QString("Imprimir"));
 }
 
 void WindowPrintTest::theTestPrintSendsOneLabelPerRow() {
@@ -373,6 +415,7 @@ void WindowPrintTest::whatDidNotReachThePrinterIsSaidAndSentAgainOnce() {
                               20000);
     QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
     QVERIFY(!window_->reenviar->isVisible());
+    waitUntilTheServerHoldsNoUnfinishedJob();
     QCOMPARE(queue_->arrivedJobs().size(), before + 1);  // the label printed once
 }
 
