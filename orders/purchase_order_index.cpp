@@ -20,7 +20,13 @@ std::string purchaseOrderEntryText(const std::string& line3) {
 
 JobHeadReader folderHeadReader(std::filesystem::path folder, std::vector<std::string> names) {
     return [folder = std::move(folder), names = std::move(names)](std::size_t index) {
-        return readFirstLines(folder / lineAt(names, index), kHeadLines);
+        const std::string& name = lineAt(names, index);
+        // A short file is named with the line it lacks.
+        return aboutFile(name, [&] {
+            Lines head = readFirstLines(folder / name, kHeadLines);
+            lineAt(head, kPurchaseOrderLineIndex);
+            return head;
+        });
     };
 }
 

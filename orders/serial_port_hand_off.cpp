@@ -1,5 +1,6 @@
 #include "orders/serial_port_hand_off.h"
 
+#include "jobs/run_time_error.h"
 #include "platform/drive_c.h"
 
 namespace zorvik {
@@ -33,9 +34,9 @@ std::optional<LabelJob> SerialPortHandOff::startJob(bool evenIfEarly) {
     job.fileName = fileName_;
     job.record = kSerialPortRecord;
     job.notBefore = *due_;
-    job.sendInstead = [start = start_] {
+    job.sendInstead = [start = start_, fileName = fileName_] {
         if (start)
-            start(platform::mapDriveCPath(kSerialPortBatchFile));
+            aboutFile(fileName, [&] { start(platform::mapDriveCPath(kSerialPortBatchFile)); });
     };
     due_.reset();
     return job;

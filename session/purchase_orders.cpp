@@ -2,6 +2,7 @@
 
 #include "jobs/folder_browser.h"
 #include "jobs/job_folder.h"
+#include "jobs/run_time_error.h"
 #include "orders/distribution_marker.h"
 #include "session/browsing.h"
 
@@ -78,9 +79,10 @@ void purchaseOrderClicked(MainState& state, std::optional<std::size_t> row) {
     if (!row)
         return;
     JobFileRange group = chosenRange(state.orders);
-    for (std::size_t index = group.first; index <= group.last; ++index)
-        state.summary.insert(
-            summaryEntryOf(state.folder, lineAt(state.folder.jobFiles.names, index)));
+    for (std::size_t index = group.first; index <= group.last; ++index) {
+        const std::string& name = lineAt(state.folder.jobFiles.names, index);
+        state.summary.insert(aboutFile(name, [&] { return summaryEntryOf(state.folder, name); }));
+    }
 }
 
 }  // namespace zorvik

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "jobs/cp1252.h"
 #include "jobs/run_time_error.h"
 #include "platform/drive_c.h"
 #include "platform/file_copy.h"
 #include "platform/files.h"
+#include "platform/terminal_window.h"
 #include "print/work_files.h"
 #include "session/browsing.h"
 #include "tools/archive_program.h"
@@ -80,9 +82,16 @@ void startBatchFile(const UtilityPrograms& programs, std::string_view startStrin
     platform::ProcessOptions options;
     options.output = platform::ProcessOutput::TerminalWindow;
     options.workingFolder = platform::mapDriveCPath(workingFolder);
+    // A terminal window would start even when the program it is to run cannot.
+    std::string program = programs.batchInterpreter.string();
+    if (!platform::findExecutable(program))
+        throw RunTimeError("No se puede iniciar el programa de lotes " + textForDisplay(program) +
+                           ": no existe o no es ejecutable");
     // It runs on its own: letting go of it leaves it running.
     platform::ChildProcess started(programs.batchInterpreter,
                                    batch::interpreterArguments(startString), options);
+    if (!started.started())
+        throw RunTimeError("No se puede iniciar el programa de lotes " + textForDisplay(program));
 }
 
 int runPortBatch(const UtilityPrograms& programs) {

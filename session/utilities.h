@@ -47,7 +47,8 @@ ExpansionResult expandArchiveInView(MainState& state, Operator& op,
 void writePortBatch(const MainState& state, int portEntry, Operator& op);
 
 // Starts the port batch file (or another batch file of drive C, by its start string) through the
-// batch interpreter in a terminal window when one is available, without waiting for it.
+// batch interpreter in a terminal window when one is available, without waiting for it. Throws
+// RunTimeError when the batch interpreter cannot be started.
 void startBatchFile(const UtilityPrograms& programs, std::string_view startString,
                     std::string_view workingFolder);
 

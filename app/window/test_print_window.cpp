@@ -1,8 +1,10 @@
 #include "app/window/test_print_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 #include "jobs/cp1252.h"
@@ -64,7 +66,10 @@ TestPrintWindow::TestPrintWindow(PrintRows print, QWidget* parent)
 bool TestPrintWindow::load(const QString& file) {
     try {
         table_ = readTextTable(QFile::encodeName(file).toStdString());
-    } catch (const RunTimeError&) {
+    } catch (const RunTimeError& error) {
+        QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                        QString::fromStdString(error.fullText()), QMessageBox::Ok, this);
+        box.exec();
         return false;
     }
     showTable();

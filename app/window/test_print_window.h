@@ -18,8 +18,8 @@ class TestPrintWindow : public QDialog {
     using PrintRows = std::function<void(TextTable)>;
     TestPrintWindow(PrintRows print, QWidget* parent = nullptr);
 
-    // Loads `file` as "Abir" does after its dialog; false (the table unchanged) when it cannot be
-    // read.
+    // Loads `file` as "Abir" does after its dialog; when it cannot be read, says so in a message
+    // naming it and returns false, the table unchanged.
     bool load(const QString& file);
     const TextTable& table() const { return table_; }
 

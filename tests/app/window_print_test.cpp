@@ -383,6 +383,9 @@ void WindowPrintTest::theTestPrintSendsOneLabelPerRow() {
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
     auto* tool = window_->findChild<zorvik::window::TestPrintWindow*>();
     QVERIFY(tool != nullptr && tool->isVisible());
+    std::string missing = (jobs_->path() / "no-existe.inf").string();
+    QStringList messages = answerModals([&] { QVERIFY(!tool->load(missing.c_str())); });
+    QCOMPARE(messages, QStringList{QString::fromStdString("Cannot open file " + missing)});
     QVERIFY(tool->load((jobs_->path() / "valores.inf").c_str()));
     QCOMPARE(tool->Grid->rowCount(), 2);
     std::size_t before = queue_->arrivedJobs().size();

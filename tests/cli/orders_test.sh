@@ -23,6 +23,14 @@ wait_for $((before + 2))
 "$zorvik" print -d "$queue" --order 3 "$f" 2>/dev/null; rc=$?
 check "print --order 3: no such order" 2 "$rc"
 
+s=$dir/short
+mkdir "$s"
+cp "$f/a.lsf" "$f/a.001" "$s/"
+printf 'A\r\n1\r\n' >"$s/b.002"
+"$zorvik" orders "$s" >/dev/null 2>"$dir/err"; rc=$?
+check "orders, a short file: exit" 1 "$rc"
+grep -q "Archivo: b.002 (no tiene línea 3)" "$dir/err" || { echo "FAIL orders, a short file: $(cat "$dir/err")"; fail=1; }
+
 v=$dir/velmor
 mkdir "$v"
 printf '0150\r\n2\r\n3\r\n4\r\nTENIS VELMOR\r\n6\r\n7\r\n8\r\nSATO\r\n\r\n' >"$v/v.lsf"

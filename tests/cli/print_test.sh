@@ -146,5 +146,16 @@ rm "$dir/jobs/two.001"
 printf 'A\r\n' >"$dir/jobs/two.001"
 "$zorvik" print --printer "$queue" "$dir/jobs" 2>"$dir/err" </dev/null; rc=$?
 check "short file: exit" 1 "$rc"
+# Record 1 of a MONARCH data file goes to the port through the batch program: a zorvik without
+# it beside itself says so, naming the file, and does not end with 0.
+m=$dir/monarch
+mkdir "$m" "$dir/alone"
+printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nMONARCH\r\n\r\n' >"$m/m.lsf"
+printf 'A\r\n1\r\nS\r\nF1\r\nr1,r2\r\n00T\r\nF1{B,1,N,\r\n' >"$m/m.001"
+cp "$zorvik" "$dir/alone/zorvik"
+"$dir/alone/zorvik" print --printer "$queue" "$m" >/dev/null 2>"$dir/err" </dev/null; rc=$?
+check "no batch program: exit" 1 "$rc"
+grep -q "No se puede iniciar el programa de lotes" "$dir/err" && grep -q "Archivo: m.001" "$dir/err" \
+  || { echo "FAIL no batch program: $(cat "$dir/err")"; fail=1; }
 [ $fail -eq 0 ] && echo "print commands: all checks passed"
 exit $fail

@@ -68,6 +68,14 @@ TEST(PurchaseOrderScanTest, ReadsTheThirdLinesFromTheFolder) {
     EXPECT_EQ(entries, (PurchaseOrderEntries{{"OC 55", 1}}));
     EXPECT_THROW(scanPurchaseOrders(1, folderHeadReader(folder.path(), {"gone.001"}), entries),
                  RunTimeError);
+    folder.write("short.001", "A\r\n1\r\n");
+    try {
+        scanPurchaseOrders(1, folderHeadReader(folder.path(), {"short.001"}), entries);
+        FAIL();
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.fullText(),
+                  "List index out of bounds (2)\nArchivo: short.001 (no tiene línea 3)");
+    }
 }
 
 TEST(PurchaseOrderGroupTest, RunsFromAfterThePreviousOrderToItsOwnFile) {
