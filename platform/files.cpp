@@ -97,7 +97,7 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     return bytes;
 }
 
-bool replaceFile(const fs::path& path, std::string_view bytes) {
+bool replaceFile(const fs::path& path, std::string_view bytes, FileSync sync) {
     std::error_code error;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), error);
@@ -105,7 +105,13 @@ bool replaceFile(const fs::path& path, std::string_view bytes) {
         return false;
     FolderHandle folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
     FileReplacement replacement(folder.fd(), path.filename(), modeForReplacement(path));
-    return replacement.write(bytes) && replacement.flush() && replacement.commit();
+    return replacement.write(bytes) && (sync == FileSync::Later || replacement.flush()) &&
+           replacement.commit();
+}
+
+bool syncFileSystemOf(const fs::path& folder) {
+    FolderHandle handle(folder);
+    return handle.fd() >= 0 && ::syncfs(handle.fd()) == 0;
 }
 
 std::vector<std::string> listRegularFiles(const fs::path& folder) {

@@ -17,11 +17,20 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 template <typename Enough>
 std::optional<std::string> readFileHead(const std::filesystem::path& path, Enough enough);
 
+// When a replaced file's bytes reach the disk: before the rename, or with the rest of a run's
+// files through syncFileSystemOf (the rename alone keeps it whole for anyone who reads it).
+enum class FileSync { BeforeRename, Later };
+
 // Replaces `path` by a file holding `bytes`: writes a temporary file beside it and renames it
-// over the old one once it is on the disk, so neither a failed write nor a crash ever leaves a
-// half-written file. Creates missing parent
+// over the old one, so neither a failed write nor a killed process ever leaves a half-written
+// file; with FileSync::BeforeRename not a crash of the machine either. Creates missing parent
 // folders. Returns false when any step fails (the old file, if any, is then untouched).
-bool replaceFile(const std::filesystem::path& path, std::string_view bytes);
+bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 FileSync sync = FileSync::BeforeRename);
+
+// Puts on the disk everything written to the file system that holds `folder`: one call for all
+// the files a run replaced with FileSync::Later. False when the folder cannot be opened.
+bool syncFileSystemOf(const std::filesystem::path& folder);
 
 // Names of the regular files (links to regular files included) and of the folders of `folder`,
 // unsorted; empty when the folder cannot be read.

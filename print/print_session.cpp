@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "jobs/cp1252.h"
+#include "jobs/run_time_error.h"
 #include "platform/pause.h"
 #include "print/print_history.h"
 #include "print/unfinished_jobs.h"
@@ -42,6 +44,23 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
         LabelJobSource& source;
         ~ReportOnExit() { session.op_.runEnded(session.filesSent_, source.filesLeft()); }
     } reportOnExit{*this, source};
+    RunOutcome outcome;
+    try {
+        outcome = sendJobs(source, filesAtStart, sentBefore);
+    } catch (...) {
+        // The work files of the jobs that went out before the error are kept all the same.
+        try {
+            workFiles_.putOnDisk();
+        } catch (const RunTimeError&) {
+        }
+        throw;
+    }
+    workFiles_.putOnDisk();
+    return outcome;
+}
+
+RunOutcome PrintSession::sendJobs(LabelJobSource& source, std::size_t filesAtStart,
+                                  std::size_t sentBefore) {
     if (!leftoversCleared_) {
         removeAbandonedWorkFiles();
         cancelAbandonedJobs(channel_.spooler());
@@ -62,9 +81,9 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
         // A job sent some other way reads its work files; the spooler's jobs leave theirs once
         // taken, so that they never hold a job that was not sent.
         if (job->sendInstead)
-            writeWorkFiles(*job);
+            workFiles_.writeNow(*job);
         if (!job->labelChangeBefore.empty())
-            op_.waitForLabelChange(job->labelChangeBefore);
+            askForLabelChange(job->labelChangeBefore);
         SendResult result = send(*job);
         if (result == SendResult::Refused)
             return RunOutcome::PrinterRefused;
@@ -77,9 +96,9 @@ RunOutcome PrintSession::run(LabelJobSource& source) {
         markSent(*job, filesAtStart, sentBefore);
         source.jobSent(*job);
         if (!job->sendInstead)
-            writeWorkFiles(*job);
+            workFiles_.write(*job);
         if (!job->labelChangeAfter.empty())
-            op_.waitForLabelChange(job->labelChangeAfter);
+            askForLabelChange(job->labelChangeAfter);
         source.giveBack(std::move(*job));
     }
     if (marks_.progress != nullptr && source.filesLeft() == 0)
@@ -169,9 +188,9 @@ bool PrintSession::openWaitingForRoom() {
     return opened;
 }
 
-void PrintSession::writeWorkFiles(const LabelJob& job) {
-    for (const WorkFile& workFile : job.workFiles)
-        writeWorkFile(workFile.windowsPath, job.textOf(workFile));
+void PrintSession::askForLabelChange(const std::string& question) {
+    workFiles_.flush();  // the operator may look at what went last meanwhile
+    op_.waitForLabelChange(question);
 }
 
 bool PrintSession::waitUntil(std::chrono::steady_clock::time_point time) {

@@ -10,6 +10,7 @@
 #include "print/label_job.h"
 #include "print/raw_printer.h"
 #include "print/unfinished_jobs.h"
+#include "print/work_file_writer.h"
 
 namespace zorvik {
 
@@ -55,7 +56,8 @@ class PrintSession {
     SendResult send(const LabelJob& job);
     bool openWaitingForRoom();
     bool writeJobText(std::string_view text);
-    void writeWorkFiles(const LabelJob& job);
+    RunOutcome sendJobs(LabelJobSource& source, std::size_t filesAtStart, std::size_t sentBefore);
+    void askForLabelChange(const std::string& question);
     // Waits until `time`; false when the operator asked to stop meanwhile.
     bool waitUntil(std::chrono::steady_clock::time_point time);
     // Pauses, keeping the operator's window alive; false when the operator asked to stop.
@@ -72,6 +74,7 @@ class PrintSession {
     bool stoppedWhileWaiting_ = false;
     bool stoppedAtOnce_ = false;
     bool leftoversCleared_ = false;
+    WorkFileWriter workFiles_;
     UnfinishedJobRecord unfinishedJob_;
 };
 

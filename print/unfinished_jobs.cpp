@@ -51,25 +51,21 @@ std::optional<RecordedJob> readRecord(const fs::path& file) {
 UnfinishedJobRecord::UnfinishedJobRecord() {
     fs::path folder = recordFolder();
     if (!folder.empty())
-        file_ = folder / std::to_string(platform::currentProcessId());
+        note_.emplace(folder / std::to_string(platform::currentProcessId()));
 }
 
 void UnfinishedJobRecord::started(const std::string& server, const std::string& printer,
                                   int jobId) {
-    if (file_.empty() || jobId <= 0)
+    if (!note_ || jobId <= 0)
         return;
-    std::error_code error;
-    fs::create_directories(file_.parent_path(), error);
-    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    out << server << '\t' << printer << '\t' << jobId << '\n';
+    note_->write(server + '\t' + printer + '\t' + std::to_string(jobId) + '\n');
     holdsJob_ = true;
 }
 
 void UnfinishedJobRecord::finished() {
     if (!holdsJob_)
         return;
-    std::error_code error;
-    fs::remove(file_, error);
+    note_->clear();
     holdsJob_ = false;
 }
 
@@ -95,7 +91,10 @@ int cancelAbandonedJobs(platform::Spooler& spooler) {
         if (job && spooler.cancelJob(job->printer, job->id))
             ++cancelled;
         std::error_code removeError;
-        fs::remove(entry.path(), removeError);
+        if (owner == platform::currentProcessId())
+            fs::resize_file(entry.path(), 0, removeError);  // this process's note stays open
+        else
+            fs::remove(entry.path(), removeError);
     }
     return cancelled;
 }

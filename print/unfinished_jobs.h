@@ -1,14 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "platform/note_file.h"
 #include "platform/spooler.h"
 
 namespace zorvik {
 
 // Keeps, in the drive-C folder, the job that this process has started at the print server and
-// not yet finished (one small file per process, named by its process number). A run killed in the
+// not yet finished (one small file per process, named by its process number, written in place and
+// empty while no job is open). A run killed in the
 // middle of a job leaves it there, and the next run cancels that job: a label that was never
 // reported as sent never prints later on its own, and no empty held job stays at the server.
 class UnfinishedJobRecord {
@@ -24,7 +27,7 @@ class UnfinishedJobRecord {
     void finished();
 
   private:
-    std::filesystem::path file_;
+    std::optional<platform::NoteFile> note_;
     bool holdsJob_ = false;
 };
 

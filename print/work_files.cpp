@@ -20,15 +20,19 @@ void removeAbandonedWorkFiles() {
         platform::removeAbandonedReplacements(folder.fd());
 }
 
-void writeWorkFile(std::string_view windowsPath, std::string_view text) {
+void writeWorkFile(std::string_view windowsPath, std::string_view text, platform::FileSync sync) {
     std::filesystem::path path;
     try {
         path = platform::mapDriveCPath(windowsPath);
     } catch (const std::invalid_argument&) {
         throw cannotCreateFile(std::string(windowsPath));
     }
-    if (!platform::replaceFile(path, text))
+    if (!platform::replaceFile(path, text, sync))
         throw cannotCreateFile(path.string());
+}
+
+void putWorkFilesOnDisk() {
+    platform::syncFileSystemOf(platform::driveCRoot());
 }
 
 }  // namespace zorvik

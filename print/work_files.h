@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "jobs/text_lines.h"
+#include "platform/files.h"
 
 namespace zorvik {
 
@@ -15,7 +16,13 @@ inline constexpr std::string_view kList3File = "C:\\LIST3.txt";
 // folder.
 void removeAbandonedWorkFiles();
 
-// Replaces a drive-C work file by `text`; throws "Cannot create file" when it cannot be written.
-void writeWorkFile(std::string_view windowsPath, std::string_view text);
+// Replaces a drive-C work file by `text`, whole (a killed run never leaves it half-written);
+// throws "Cannot create file" when it cannot be written. With FileSync::Later its bytes reach the
+// disk with the others of the run, at putWorkFilesOnDisk.
+void writeWorkFile(std::string_view windowsPath, std::string_view text,
+                   platform::FileSync sync = platform::FileSync::BeforeRename);
+
+// Puts the work files written with FileSync::Later on the disk, all at once.
+void putWorkFilesOnDisk();
 
 }  // namespace zorvik

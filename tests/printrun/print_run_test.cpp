@@ -184,8 +184,9 @@ TEST_F(PrintRunTest, TheNextRunCancelsAJobThatAKilledRunLeftStarted) {
         channel.SetDocumentTitle("Archivo Seleccionado half.001");
         if (!channel.Open() || !channel.WriteText("^XA half"))
             ::_exit(1);
-        UnfinishedJobRecord().started(spooler->serverAddress(), "labels", channel.openJobId());
-        ::_exit(0);  // as a kill would: no end of document, no cancel
+        UnfinishedJobRecord record;
+        record.started(spooler->serverAddress(), "labels", channel.openJobId());
+        ::_exit(0);  // as a kill would: no end of document, no cancel, no destructor
     }
     int status = 0;
     ::waitpid(killed, &status, 0);
