@@ -23,13 +23,8 @@ printbed_start bench
 trap 'printbed_stop; rm -rf "$work"' EXIT
 
 folder="$work/jobs"
-mkdir -p "$folder"
-printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n^PQ\r\n' >"$folder/bench.lsf"
-for i in $(seq 1 "$jobs"); do
-  name=$(printf 'L%05d.%s' "$i" "$((i % 9 + 1))00")
-  printf 'A\r\n0001\r\nSKU-%s\r\n\r\n^XA\r\n^FO50,50^A0N,40,40^FDLabel %s^FS\r\n^PQ1\r\n^XZ\r\n' \
-    "$i" "$i" >"$folder/$name"
-done
+source "$ZORVIK_ROOT/bench/lib/label_folder.sh"
+write_label_folder "$folder" "$jobs"
 
 WAIT_SECONDS=300
 source "$ZORVIK_ROOT/bench/lib/print_runs.sh"
