@@ -63,7 +63,13 @@ TEST_F(StorePrintTest, AFileThatCannotBePreparedStopsThePrintWhereItStands) {
     write("b.002", "A\r\n0001\r\nSKU\r\n07,11\r\n");
     StorePrintJobs jobs = storePrint({"a.001", "b.002", "c.003"}, "010");
     ASSERT_TRUE(jobs.next());
-    EXPECT_THROW(jobs.next(), RunTimeError);
+    try {
+        jobs.next();
+        FAIL();
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.fullText(),
+                  "List index out of bounds (4)\nArchivo: b.002 (no tiene línea 5)");
+    }
     EXPECT_EQ(jobs.filesLeft(), 2u);
 }
 
