@@ -27,8 +27,10 @@ std::string jobNameFromTitle(const std::string& titleUtf8) {
 }
 
 CupsPrinterConnection::CupsPrinterConnection(Http http, std::shared_ptr<Destination> destination,
-                                             std::shared_ptr<IdleConnections> idle)
-    : http_(std::move(http)), destination_(std::move(destination)), idle_(std::move(idle)) {}
+                                             std::shared_ptr<ServerConnections> connections)
+    : http_(std::move(http)),
+      destination_(std::move(destination)),
+      connections_(std::move(connections)) {}
 
 CupsPrinterConnection::~CupsPrinterConnection() = default;
 
@@ -61,6 +63,7 @@ void CupsPrinterConnection::explainMissingQueue() {
 }
 
 bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
+    connections_->silence.startCall();
     if (jobId_ != 0)
         return refuse("a document is already started");
     title_ = jobNameFromTitle(titleUtf8);
@@ -81,6 +84,7 @@ bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
 }
 
 bool CupsPrinterConnection::startPage() {
+    connections_->silence.startCall();
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_)
@@ -98,6 +102,7 @@ bool CupsPrinterConnection::startPage() {
 }
 
 std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
+    connections_->silence.startCall();
     if (!streaming_) {
         refuse("no page is started");
         return 0;
@@ -118,6 +123,7 @@ std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
 }
 
 bool CupsPrinterConnection::endPage() {
+    connections_->silence.startCall();
     if (!streaming_)
         return refuse("no page is started");
     // The request ends here whatever the answer: the server has judged the whole document.
@@ -141,6 +147,7 @@ bool CupsPrinterConnection::endPage() {
 }
 
 bool CupsPrinterConnection::endDocument() {
+    connections_->silence.startCall();
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_)
@@ -156,6 +163,7 @@ bool CupsPrinterConnection::endDocument() {
 }
 
 bool CupsPrinterConnection::abortDocument() {
+    connections_->silence.startCall();
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_) {
@@ -165,7 +173,7 @@ bool CupsPrinterConnection::abortDocument() {
         streaming_ = false;
         httpShutdown(http_.get());
         SpoolerRefusal connectRefusal;
-        Http fresh = connectToServer(connectRefusal);
+        Http fresh = connectToServer(connectRefusal, connections_->silence);
         if (!fresh) {
             refusal_ = connectRefusal;
             return false;
@@ -214,8 +222,8 @@ bool CupsPrinterConnection::jobIsCancelled() {
 bool CupsPrinterConnection::close() {
     if (streaming_ || jobId_ != 0)
         return refuse("a document is still open");
-    if (!broken_ && idle_ && http_)
-        idle_->connections.push_back(std::move(http_));
+    if (!broken_ && connections_ && http_)
+        connections_->idle.push_back(std::move(http_));
     http_.reset();
     destination_.reset();
     refusal_.clear();

@@ -15,7 +15,7 @@ class CupsPrinterConnection : public PrinterConnection {
   public:
     // `idle` takes the connection back when the printer is closed cleanly.
     CupsPrinterConnection(Http http, std::shared_ptr<Destination> destination,
-                          std::shared_ptr<IdleConnections> idle);
+                          std::shared_ptr<ServerConnections> connections);
     ~CupsPrinterConnection() override;
 
     bool startDocument(const std::string& titleUtf8) override;
@@ -40,7 +40,7 @@ class CupsPrinterConnection : public PrinterConnection {
 
     Http http_;
     std::shared_ptr<Destination> destination_;
-    std::shared_ptr<IdleConnections> idle_;
+    std::shared_ptr<ServerConnections> connections_;
     bool broken_ = false;  // a request failed half-way: the connection is not reused
     std::string title_;
     int jobId_ = 0;

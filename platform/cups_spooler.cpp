@@ -196,20 +196,21 @@ class CupsSpooler : public Spooler {
         // is over.
         Http jobHttp = takeIdleConnection();
         if (!jobHttp)
-            jobHttp = cups::connectToServer(refusal);
+            jobHttp = cups::connectToServer(refusal, connections_->silence);
         if (!jobHttp)
             return nullptr;
         return std::make_unique<cups::CupsPrinterConnection>(std::move(jobHttp), destination,
-                                                             idle_);
+                                                             connections_);
     }
 
   private:
     bool ensureConnected(SpoolerRefusal* refusal = nullptr) {
         problem_.reset();
+        connections_->silence.startCall();
         if (http_)
             return true;
         SpoolerRefusal failure;
-        http_ = cups::connectToServer(failure);
+        http_ = cups::connectToServer(failure, connections_->silence);
         if (!http_) {
             problem_ = failure;
             if (refusal != nullptr)
@@ -263,17 +264,18 @@ class CupsSpooler : public Spooler {
     };
 
     Http takeIdleConnection() {
-        if (idle_->connections.empty())
+        if (connections_->idle.empty())
             return nullptr;
-        Http http = std::move(idle_->connections.back());
-        idle_->connections.pop_back();
+        Http http = std::move(connections_->idle.back());
+        connections_->idle.pop_back();
         return http;
     }
 
     Http http_;
     std::optional<SpoolerRefusal> problem_;
     std::map<std::string, KnownDestination> known_;
-    std::shared_ptr<cups::IdleConnections> idle_ = std::make_shared<cups::IdleConnections>();
+    std::shared_ptr<cups::ServerConnections> connections_ =
+        std::make_shared<cups::ServerConnections>();
 };
 
 }  // namespace

@@ -43,7 +43,21 @@ std::string connectFailureCause() {
 
 }  // namespace
 
-Http connectToServer(SpoolerRefusal& refusal) {
+bool ServerSilence::keepWaiting() {
+    Clock::time_point now = Clock::now();
+    if (gaveUpAt_ && now - *gaveUpAt_ < kLimit)
+        return false;
+    gaveUpAt_.reset();
+    if (!since_)
+        since_ = now - std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(kWaitStepSeconds));
+    if (now - *since_ < kLimit)
+        return true;
+    gaveUpAt_ = now;
+    return false;
+}
+
+Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence) {
     constexpr int kConnectTimeoutMs = 5000;  // an unreachable server must not hold a run long
     constexpr int kAnyAddressFamily = 0;     // IPv4, IPv6 or a local socket, as the name says
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, kAnyAddressFamily,
@@ -52,11 +66,13 @@ Http connectToServer(SpoolerRefusal& refusal) {
         refusal = serverUnreachable(connectFailureCause());
         return Http(http);
     }
-    // A server that takes the connection and then never answers must not hold anyone forever:
-    // a request with no answer for this long fails.
-    constexpr double kAnswerTimeoutSeconds = 10.0;
+    // A server that takes the connection and then never answers must not hold anyone forever.
     httpSetTimeout(
-        http, kAnswerTimeoutSeconds, [](http_t*, void*) { return 0; }, nullptr);
+        http, ServerSilence::kWaitStepSeconds,
+        [](http_t*, void* silence) {
+            return static_cast<ServerSilence*>(silence)->keepWaiting() ? 1 : 0;
+        },
+        &silence);
     return Http(http);
 }
 

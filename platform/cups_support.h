@@ -3,7 +3,9 @@
 // Pieces shared by the CUPS spooler and its printer connections; not for other callers.
 #include <cups/cups.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,15 +35,39 @@ struct Destination {
     bool stale = false;
 };
 
-// Connections to the print server that finished their jobs cleanly, kept for the next job so
-// that a run of many jobs does not connect anew for each.
-struct IdleConnections {
-    std::vector<Http> connections;
+// How long the print server has kept silent during one call (a call may make several requests,
+// each waiting for an answer). A server that takes the connection and never answers is given up
+// after kServerSilenceLimit in all, however many requests the call makes, and for as long again
+// every later request fails at once, so that no call of a spooler waits more than the limit for
+// a server that does not answer.
+class ServerSilence {
+  public:
+    static constexpr std::chrono::seconds kLimit{10};
+    // How long one wait for an answer lasts before keepWaiting is asked.
+    static constexpr double kWaitStepSeconds = 1.0;
+
+    // A call of the spooler starts: its requests have the whole limit.
+    void startCall() { since_.reset(); }
+    // Asked when a request has had no answer for a wait step: whether to wait on.
+    bool keepWaiting();
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> since_;
+    std::optional<Clock::time_point> gaveUpAt_;
 };
 
-// A new connection to the print server that libcups is set up for; nullptr with the reason in
-// `refusal` when it cannot be reached.
-Http connectToServer(SpoolerRefusal& refusal);
+// What the spooler and its open printers share about the server: the connections that finished
+// their jobs cleanly, kept for the next job so that a run of many jobs does not connect anew for
+// each, and the server's silence.
+struct ServerConnections {
+    std::vector<Http> idle;
+    ServerSilence silence;
+};
+
+// A new connection to the print server that libcups is set up for, whose requests wait for an
+// answer as `silence` allows; nullptr with the reason in `refusal` when it cannot be reached.
+Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence);
 
 // The print server as libcups is set up to reach it: HOST:PORT, or a local socket's path.
 std::string serverAddress();

@@ -52,10 +52,20 @@ s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen(8)
 print(s.getsockname()[1], flush=True); time.sleep(300)' >"$dir/silent.port" &
 silent=$!
 for _ in $(seq 100); do [ -s "$dir/silent.port" ] && break; sleep 0.05; done
-CUPS_SERVER=127.0.0.1:$(cat "$dir/silent.port") timeout 90 "$zorvik" printers >/dev/null 2>"$dir/err"; rc=$?
-kill "$silent"
+# Each command gives up after 10 s in all, however many requests it makes.
+silent_server=127.0.0.1:$(cat "$dir/silent.port")
+start=$(date +%s)
+CUPS_SERVER=$silent_server timeout 90 "$zorvik" printers >/dev/null 2>"$dir/err"; rc=$?
+took=$(( $(date +%s) - start ))
 check "a server that never answers: exit" 5 "$rc"
 grep -q "no responde (sin respuesta)" "$dir/err" || { echo "FAIL silent server: $(cat "$dir/err")"; fail=1; }
+[ "$took" -le 13 ] || { echo "FAIL silent server: printers took $took s"; fail=1; }
+start=$(date +%s)
+CUPS_SERVER=$silent_server timeout 90 "$zorvik" print --printer "$queue" "$dir/jobs" >/dev/null 2>"$dir/err" </dev/null; rc=$?
+took=$(( $(date +%s) - start ))
+check "a server that never answers, print: exit" 5 "$rc"
+[ "$took" -le 13 ] || { echo "FAIL silent server: print took $took s"; fail=1; }
+kill "$silent"
 
 # Nothing to print: the folder holds no job file.
 mkdir "$dir/empty"
