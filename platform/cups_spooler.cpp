@@ -141,13 +141,21 @@ class CupsSpooler : public Spooler {
             http_.reset();
             return result;
         }
-        for (int i = 0; i < count; ++i)
-            result.push_back({jobs[i].id, jobStateOf(jobs[i].state)});
+        for (int i = 0; i < count; ++i) {
+            result.push_back({jobs[i].id, jobStateOf(jobs[i].state),
+                              jobs[i].title != nullptr ? jobs[i].title : "",
+                              static_cast<long long>(jobs[i].creation_time)});
+        }
         cupsFreeJobs(count, jobs);
         return result;
     }
 
     std::optional<JobState> jobState(const std::string& printer, int id) override {
+        std::optional<JobFacts> facts = jobFacts(printer, id);
+        return facts ? std::optional<JobState>(facts->state) : std::nullopt;
+    }
+
+    std::optional<JobFacts> jobFacts(const std::string& printer, int id) override {
         if (!ensureConnected())
             return std::nullopt;
         char uri[HTTP_MAX_URI];
@@ -157,8 +165,9 @@ class CupsSpooler : public Spooler {
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                      cupsUser());
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                     "job-state");
+        static const char* const kAttributes[] = {"job-state", "number-of-documents"};
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
+                      nullptr, kAttributes);
         ipp_t* response = cupsDoRequest(http_.get(), request, "/");
         if (response == nullptr && cups::failedOnTheWay(http_.get())) {
             problem_ = cups::requestFailure(http_.get());
@@ -166,9 +175,13 @@ class CupsSpooler : public Spooler {
             return std::nullopt;
         }
         ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
-        std::optional<JobState> result;
-        if (state != nullptr)
-            result = jobStateOf(static_cast<ipp_jstate_t>(ippGetInteger(state, 0)));
+        ipp_attribute_t* documents =
+            ippFindAttribute(response, "number-of-documents", IPP_TAG_INTEGER);
+        std::optional<JobFacts> result;
+        if (state != nullptr) {
+            result = JobFacts{jobStateOf(static_cast<ipp_jstate_t>(ippGetInteger(state, 0))),
+                              documents != nullptr ? ippGetInteger(documents, 0) : 0};
+        }
         ippDelete(response);
         (void)printer;
         return result;
@@ -181,6 +194,9 @@ class CupsSpooler : public Spooler {
     }
 
     std::string serverAddress() const override { return cups::serverAddress(); }
+    std::string jobNameFor(const std::string& titleUtf8) const override {
+        return cups::jobNameFromTitle(titleUtf8);
+    }
 
     const SpoolerRefusal* serverProblem() const override { return problem_ ? &*problem_ : nullptr; }
 

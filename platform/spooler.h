@@ -26,6 +26,25 @@ enum class JobState { Pending, Held, Processing, Stopped, Canceled, Aborted, Com
 struct JobStatus {
     int id = 0;
     JobState state = JobState::Pending;
+    std::string name;         // the job's name as the server keeps it (UTF-8)
+    long long createdAt = 0;  // seconds since the epoch
+};
+
+// Where one job stands, and whether the server holds all of it.
+struct JobFacts {
+    JobState state = JobState::Pending;
+    int documents = 0;  // documents received whole; a raw job of ours has one once it is complete
+
+    // The job will print, or has: the server holds its whole document and has not stopped it.
+    bool complete() const {
+        return state == JobState::Completed ||
+               (documents > 0 && state != JobState::Canceled && state != JobState::Aborted &&
+                state != JobState::Held);
+    }
+    bool ended() const {
+        return state == JobState::Completed || state == JobState::Canceled ||
+               state == JobState::Aborted;
+    }
 };
 
 // Why the spooler refused a step, in its own words.
@@ -90,6 +109,16 @@ class Spooler {
         (void)id;
         return std::nullopt;
     }
+    // Where one job stands and how much of it the server holds; nullopt when the server no longer
+    // knows it or does not answer (see serverProblem).
+    virtual std::optional<JobFacts> jobFacts(const std::string& printer, int id) {
+        std::optional<JobState> state = jobState(printer, id);
+        if (!state)
+            return std::nullopt;
+        return JobFacts{*state, *state == JobState::Completed ? 1 : 0};
+    }
+    // The name that the server gives a job titled `titleUtf8`.
+    virtual std::string jobNameFor(const std::string& titleUtf8) const { return titleUtf8; }
     // Cancels a job that has not finished; false when the spooler would not.
     virtual bool cancelJob(const std::string& printer, int id) {
         (void)printer;

@@ -22,6 +22,8 @@ constexpr auto kLongestQueueWait = std::chrono::minutes(30);
 // The longest the window goes without handling its events during a wait.
 constexpr int kPauseSliceMs = 50;
 constexpr std::size_t kWriteSliceBytes = 1 << 20;
+constexpr int kFirstServerRetryMs = 500;
+constexpr int kLongestServerRetryMs = 10000;
 
 constexpr const char* kWaitingForQueue =
     "La cola de la impresora está llena: esperando a que acepte más trabajos...";
@@ -63,7 +65,7 @@ RunOutcome PrintSession::sendJobs(LabelJobSource& source, std::size_t filesAtSta
                                   std::size_t sentBefore) {
     if (!leftoversCleared_) {
         removeAbandonedWorkFiles();
-        cancelAbandonedJobs(channel_.spooler());
+        reportAbandonedJobs(settleAbandonedJobs(channel_.spooler()));
         leftoversCleared_ = true;
     }
     for (;;) {
@@ -111,28 +113,69 @@ PrintSession::SendResult PrintSession::send(const LabelJob& job) {
         job.sendInstead();
         return SendResult::Sent;
     }
+    platform::SpoolerRefusal refusal;
+    SendResult result = sendOnce(job, refusal);
+    if (result == SendResult::ServerUnreachable && marks_.serverWait.count() > 0)
+        result = rideOutTheServer(job, refusal);
+    if (result == SendResult::Refused || result == SendResult::ServerUnreachable)
+        reportRefusal(job, refusal.reason.empty() ? "el trabajo no fue aceptado" : refusal.reason);
+    return result;
+}
+
+PrintSession::SendResult PrintSession::sendOnce(const LabelJob& job,
+                                                platform::SpoolerRefusal& refusal) {
     channel_.SetDocumentTitle(job.title);
+    platform::Spooler& spooler = channel_.spooler();
+    // Noted before the job exists, so that a run killed at any moment leaves it on record.
+    unfinishedJob_.starting(spooler.serverAddress(), spooler.jobNameFor(textForDisplay(job.title)),
+                            takenJobOf(job, 0));
     bool opened = openWaitingForRoom();
-    if (opened) {
-        unfinishedJob_.started(channel_.spooler().serverAddress(), channel_.PrinterName(),
-                               channel_.openJobId());
-    }
+    if (opened)
+        unfinishedJob_.started(channel_.openJobId(), channel_.PrinterName());
     bool sent = opened && writeJobText(job.sentText()) && channel_.FormFeed() && channel_.Close();
     if (sent) {
-        reportTaken(job);
-        unfinishedJob_.finished();
-        platform::pauseMilliseconds(kPauseAfterJobMs);
+        listTaken(job, channel_.lastJobId());
         return SendResult::Sent;
     }
-    platform::SpoolerRefusal refusal = channel_.lastRefusal();
+    refusal = channel_.lastRefusal();
     // Nothing of a refused or dropped job stays at the spooler; one that could not be cancelled
-    // stays on record for the next run to cancel.
+    // stays on record for the next run (or the wait for the server) to settle.
     if (channel_.Abort())
         unfinishedJob_.finished();
+    else
+        channel_.Forget();
     if (stoppedWhileWaiting_ || stoppedAtOnce_)
         return SendResult::Stopped;
-    reportRefusal(job, refusal.reason.empty() ? "el trabajo no fue aceptado" : refusal.reason);
     return refusal.serverUnreachable ? SendResult::ServerUnreachable : SendResult::Refused;
+}
+
+// The server went away with the job: waits for it with growing pauses, up to the time allowed,
+// and once it answers settles the job in flight (held whole: sent; otherwise cancelled) and sends
+// the job again when it did not go.
+PrintSession::SendResult PrintSession::rideOutTheServer(const LabelJob& job,
+                                                        platform::SpoolerRefusal& refusal) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point giveUpAt = Clock::now() + marks_.serverWait;
+    int pauseMs = kFirstServerRetryMs;
+    op_.showStatus("El servidor de impresión en " + channel_.spooler().serverAddress() +
+                   " no responde; se reintenta...");
+    while (Clock::now() < giveUpAt) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUpAt - Clock::now());
+        if (!pause(std::min<int>(pauseMs, static_cast<int>(left.count()) + 1)))
+            return SendResult::Stopped;
+        pauseMs = std::min(pauseMs * 2, kLongestServerRetryMs);
+        std::optional<JobFate> fate = unfinishedJob_.settleInFlight(channel_.spooler());
+        if (!fate)
+            continue;  // the server does not answer yet
+        if (*fate == JobFate::Prints) {
+            listTaken(job, unfinishedJob_.jobId());
+            return SendResult::Sent;
+        }
+        SendResult result = sendOnce(job, refusal);
+        if (result != SendResult::ServerUnreachable)
+            return result;
+    }
+    return SendResult::ServerUnreachable;
 }
 
 // Writes the job's bytes in slices, so that a request to stop at once drops the job between two
@@ -150,18 +193,33 @@ bool PrintSession::writeJobText(std::string_view text) {
     return true;
 }
 
-// The job went to the spooler: the print history keeps it and the operator hears of it.
-void PrintSession::reportTaken(const LabelJob& job) {
+TakenJob PrintSession::takenJobOf(const LabelJob& job, int jobId) const {
     TakenJob taken;
     taken.fileName = job.fileName;
     taken.record = job.record;
     taken.recipe = job.recipe;
-    taken.jobId = channel_.lastJobId();
+    taken.jobId = jobId;
     taken.title = textForDisplay(job.title);
     taken.printer = channel_.PrinterName();
     taken.folder = marks_.folder;
+    return taken;
+}
+
+// The job `jobId` went to the spooler: the print history keeps it, the operator hears of it, and
+// its note is emptied; then the pause between jobs.
+void PrintSession::listTaken(const LabelJob& job, int jobId) {
+    TakenJob taken = takenJobOf(job, jobId);
     recordTakenJob(taken);
     op_.jobTaken(taken);
+    unfinishedJob_.finished();
+    platform::pauseMilliseconds(kPauseAfterJobMs);
+}
+
+void PrintSession::reportAbandonedJobs(const AbandonedJobs& abandoned) {
+    for (const AbandonedJobs::Unlisted& unlisted : abandoned.unlisted) {
+        recordTakenJob(unlisted.job);
+        op_.showMessage(unlistedJobMessage(unlisted), MessageKind::Information);
+    }
 }
 
 // Opens the channel, waiting with growing pauses while the queue is full.

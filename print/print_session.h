@@ -30,6 +30,9 @@ struct RunMarks {
     SummaryList* summary = nullptr;
     int* progress = nullptr;  // 0 to 100
     std::string folder;       // the job folder, for the print history
+    // How long the run waits, trying again, for a print server that went away in the middle of
+    // it; zero stops the run at once.
+    std::chrono::seconds serverWait{120};
 };
 
 // Sends the jobs of one print run through one raw channel. For every job it writes the work
@@ -54,6 +57,11 @@ class PrintSession {
   private:
     enum class SendResult { Sent, Refused, ServerUnreachable, Stopped };
     SendResult send(const LabelJob& job);
+    SendResult sendOnce(const LabelJob& job, platform::SpoolerRefusal& refusal);
+    SendResult rideOutTheServer(const LabelJob& job, platform::SpoolerRefusal& refusal);
+    TakenJob takenJobOf(const LabelJob& job, int jobId) const;
+    void listTaken(const LabelJob& job, int jobId);
+    void reportAbandonedJobs(const AbandonedJobs& abandoned);
     bool openWaitingForRoom();
     bool writeJobText(std::string_view text);
     RunOutcome sendJobs(LabelJobSource& source, std::size_t filesAtStart, std::size_t sentBefore);
@@ -63,7 +71,6 @@ class PrintSession {
     // Pauses, keeping the operator's window alive; false when the operator asked to stop.
     bool pause(int milliseconds);
     void markSent(const LabelJob& job, std::size_t filesAtStart, std::size_t sentBefore);
-    void reportTaken(const LabelJob& job);
     void reportRefusal(const LabelJob& job, const std::string& reason);
     void reportStop(std::size_t filesLeft);
 

@@ -49,6 +49,11 @@ bool TRAWPrinter::Abort() {
     return state_ == 0;
 }
 
+void TRAWPrinter::Forget() {
+    connection_.reset();
+    state_ = 0;
+}
+
 std::size_t TRAWPrinter::WriteBuffer(const char* data, std::size_t size) {
     if (state_ != 3)
         return 0;

@@ -30,6 +30,9 @@ class TRAWPrinter {
     bool Open();
     bool Close();
     bool Abort();
+    // Lets go of the open job without a word to the server (one that no longer answers); the
+    // channel is closed afterwards.
+    void Forget();
     std::size_t WriteBuffer(const char* data, std::size_t size);
     bool WriteText(std::string_view text);
     bool FormFeed();

@@ -1,12 +1,13 @@
 #include "print/unfinished_jobs.h"
 
+#include <chrono>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <stdexcept>
 
+#include "jobs/cp1252.h"
 #include "platform/drive_c.h"
 #include "platform/process.h"
+#include "print/delivery_tracker.h"
 
 namespace zorvik {
 namespace fs = std::filesystem;
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kRecordFolder = "C:\\ZORVIK\\en_curso";
+// A job created this long before its note was written still counts as the note's.
+constexpr long long kClockSlackSeconds = 2;
 
 fs::path recordFolder() {
     try {
@@ -23,27 +26,124 @@ fs::path recordFolder() {
     }
 }
 
-struct RecordedJob {
+long long secondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A field of a note: tabs, line ends and backslashes written as \t, \n, \r and \\.
+std::string escaped(const std::string& field) {
+    std::string text;
+    for (char c : field) {
+        switch (c) {
+            case '\\':
+                text += "\\\\";
+                break;
+            case '\t':
+                text += "\\t";
+                break;
+            case '\n':
+                text += "\\n";
+                break;
+            case '\r':
+                text += "\\r";
+                break;
+            default:
+                text += c;
+        }
+    }
+    return text;
+}
+
+std::string unescaped(std::string_view field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            text += field[i];
+            continue;
+        }
+        char next = field[++i];
+        text += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return text;
+}
+
+bool isNumber(const std::string& text, std::size_t longest) {
+    return !text.empty() && text.size() <= longest &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+struct Note {
     std::string server;
-    std::string printer;
-    int id = 0;
+    std::string jobName;
+    long long startedAt = 0;
+    TakenJob job;  // its printer, folder, file, record, title, and jobId once known
 };
 
-// SERVER<TAB>PRINTER<TAB>JOB-ID; nothing from a file cut short by a kill.
-std::optional<RecordedJob> readRecord(const fs::path& file) {
+constexpr std::size_t kNoteFields = 10;
+
+// SERVER, JOB NAME, JOB ID, STARTED AT, PRINTER, FOLDER, FILE, RECORD, RECIPE, TITLE; nothing
+// from a note that is empty or cut short.
+std::optional<Note> readNote(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string line;
     if (!std::getline(in, line))
         return std::nullopt;
-    std::istringstream fields(line);
-    RecordedJob job;
-    std::string id;
-    if (!std::getline(fields, job.server, '\t') || !std::getline(fields, job.printer, '\t') ||
-        !std::getline(fields, id) || id.empty() ||
-        id.find_first_not_of("0123456789") != std::string::npos || id.size() > 9)
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(unescaped(std::string_view(line).substr(start, tab - start)));
+    fields.push_back(unescaped(std::string_view(line).substr(start)));
+    if (fields.size() != kNoteFields || !isNumber(fields[2], 9) || !isNumber(fields[3], 18) ||
+        !(fields[7].empty() || isNumber(fields[7], 9)) || !isNumber(fields[8], 2))
         return std::nullopt;
-    job.id = std::stoi(id);
-    return job;
+    Note note;
+    note.server = fields[0];
+    note.jobName = fields[1];
+    note.job.jobId = std::stoi(fields[2]);
+    note.startedAt = std::stoll(fields[3]);
+    note.job.printer = fields[4];
+    note.job.folder = fields[5];
+    note.job.fileName = fields[6];
+    if (!fields[7].empty())
+        note.job.record = std::stoul(fields[7]);
+    note.job.recipe = static_cast<JobRecipe>(std::stoi(fields[8]));
+    note.job.title = fields[9];
+    return note;
+}
+
+// What became of the job of `note` at the server: it prints (the server holds it whole), or it
+// will not (it was cancelled now or before, or never created); nullopt while the server does not
+// answer. `cancelled` counts the jobs cancelled.
+std::optional<JobFate> settle(const Note& note, platform::Spooler& spooler, int& cancelled) {
+    const TakenJob& job = note.job;
+    if (job.jobId > 0) {
+        std::optional<platform::JobFacts> facts = spooler.jobFacts(job.printer, job.jobId);
+        if (spooler.serverProblem())
+            return std::nullopt;
+        if (facts && facts->complete())
+            return JobFate::Prints;
+        if (facts && !facts->ended()) {
+            if (spooler.cancelJob(job.printer, job.jobId))
+                ++cancelled;
+            else if (spooler.serverProblem())
+                return std::nullopt;
+        }
+        return JobFate::WillNotPrint;
+    }
+    // Stopped between creating the job and noting its number: the job, if any, has its name and
+    // was created once the note was written; it holds no document, so it never prints.
+    std::vector<platform::JobStatus> listed = spooler.jobs(job.printer);
+    if (spooler.serverProblem())
+        return std::nullopt;
+    for (const platform::JobStatus& status : listed) {
+        platform::JobFacts facts{status.state, 0};
+        if (status.name == note.jobName &&
+            status.createdAt >= note.startedAt - kClockSlackSeconds && !facts.ended() &&
+            spooler.cancelJob(job.printer, status.id))
+            ++cancelled;
+    }
+    return JobFate::WillNotPrint;
 }
 
 }  // namespace
@@ -54,12 +154,25 @@ UnfinishedJobRecord::UnfinishedJobRecord() {
         note_.emplace(folder / std::to_string(platform::currentProcessId()));
 }
 
-void UnfinishedJobRecord::started(const std::string& server, const std::string& printer,
-                                  int jobId) {
-    if (!note_ || jobId <= 0)
+void UnfinishedJobRecord::starting(const std::string& server, const std::string& jobName,
+                                   const TakenJob& label) {
+    if (!note_)
         return;
-    note_->write(server + '\t' + printer + '\t' + std::to_string(jobId) + '\n');
+    server_ = server;
+    jobName_ = jobName;
+    job_ = label;
+    job_.jobId = 0;
+    startedAt_ = secondsNow();
     holdsJob_ = true;
+    write();
+}
+
+void UnfinishedJobRecord::started(int jobId, const std::string& printer) {
+    if (!holdsJob_ || jobId <= 0)
+        return;
+    job_.jobId = jobId;
+    job_.printer = printer;
+    write();
 }
 
 void UnfinishedJobRecord::finished() {
@@ -69,34 +182,63 @@ void UnfinishedJobRecord::finished() {
     holdsJob_ = false;
 }
 
-int cancelAbandonedJobs(platform::Spooler& spooler) {
+std::optional<JobFate> UnfinishedJobRecord::settleInFlight(platform::Spooler& spooler) {
+    if (!holdsJob_)
+        return JobFate::WillNotPrint;
+    int cancelled = 0;
+    std::optional<JobFate> fate = settle({server_, jobName_, startedAt_, job_}, spooler, cancelled);
+    if (fate == JobFate::WillNotPrint)
+        finished();
+    return fate;
+}
+
+void UnfinishedJobRecord::write() {
+    note_->write(escaped(server_) + '\t' + escaped(jobName_) + '\t' + std::to_string(job_.jobId) +
+                 '\t' + std::to_string(startedAt_) + '\t' + escaped(job_.printer) + '\t' +
+                 escaped(job_.folder) + '\t' + escaped(job_.fileName) + '\t' +
+                 (job_.record ? std::to_string(*job_.record) : "") + '\t' +
+                 std::to_string(static_cast<int>(job_.recipe)) + '\t' + escaped(job_.title) + '\n');
+}
+
+AbandonedJobs settleAbandonedJobs(platform::Spooler& spooler) {
+    AbandonedJobs found;
     fs::path folder = recordFolder();
     std::error_code error;
     if (folder.empty() || !fs::is_directory(folder, error))
-        return 0;
-    int cancelled = 0;
+        return found;
     std::string server = spooler.serverAddress();
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         std::string name = entry.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos ||
-            name.size() > 9)
+        if (!isNumber(name, 9))
             continue;
         int owner = std::stoi(name);
-        // This process's own record is a job that an earlier run of it could not cancel.
-        if (owner != platform::currentProcessId() && platform::processIsRunning(owner))
+        bool own = owner == platform::currentProcessId();
+        // This process's own note is a job that an earlier run of it could not cancel.
+        if (!own && platform::processIsRunning(owner))
             continue;
-        std::optional<RecordedJob> job = readRecord(entry.path());
-        if (job && job->server != server)
+        std::optional<Note> note = readNote(entry.path());
+        if (note && note->server != server)
             continue;  // another server's job: its own next run sees to it
-        if (job && spooler.cancelJob(job->printer, job->id))
-            ++cancelled;
+        if (note) {
+            std::optional<JobFate> fate = settle(*note, spooler, found.cancelled);
+            if (!fate)
+                continue;  // the server does not answer: the note waits for the next time
+            if (*fate == JobFate::Prints)
+                found.unlisted.push_back({owner, note->job});
+        }
         std::error_code removeError;
-        if (owner == platform::currentProcessId())
+        if (own)
             fs::resize_file(entry.path(), 0, removeError);  // this process's note stays open
         else
             fs::remove(entry.path(), removeError);
     }
-    return cancelled;
+    return found;
+}
+
+std::string unlistedJobMessage(const AbandonedJobs::Unlisted& unlisted) {
+    return "La impresión anterior (PID " + std::to_string(unlisted.processId) + ") envió " +
+           describeJobFile(unlisted.job) + " a la impresora " + unlisted.job.printer +
+           " (trabajo " + std::to_string(unlisted.job.jobId) + "), que no se listó.";
 }
 
 }  // namespace zorvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "distribution/distribution_view.h"
 #include "jobs/control_file.h"
 #include "jobs/folder_files.h"
@@ -24,6 +26,8 @@ struct MainState {
     PrintOptions options;
     PrinterSelection printers;
     int printProgress = 0;  // the progress bar by "Imprimir"
+    // How long a run waits for a print server that went away in the middle of it; 0: not at all.
+    std::chrono::seconds serverWait{120};
 };
 
 }  // namespace zorvik

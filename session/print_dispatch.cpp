@@ -23,12 +23,13 @@ LabelOptions labelOptionsOf(const MainState& state) {
 PrintSession jobFileSession(MainState& state, RawChannels& channels, Operator& op) {
     return PrintSession(channels.RAWPrinter1, op,
                         {&state.folder.jobFiles, &state.summary, &state.printProgress,
-                         state.folder.current.string()});
+                         state.folder.current.string(), state.serverWait});
 }
 
 RunOutcome distributionRun(MainState& state, RawChannels& channels, Operator& op) {
-    PrintSession session(channels.RAWPrinter1, op,
-                         {nullptr, nullptr, &state.printProgress, state.folder.current.string()});
+    PrintSession session(
+        channels.RAWPrinter1, op,
+        {nullptr, nullptr, &state.printProgress, state.folder.current.string(), state.serverWait});
     return printDistribution(state.distribution, state.summary, labelOptionsOf(state), session, op);
 }
 
@@ -95,8 +96,9 @@ RunOutcome printTestLabels(MainState& state, RawChannels& channels, Operator& op
         return RunOutcome::Refused;
     }
     TestPrintJobs jobs(std::move(table));
-    PrintSession session(channels.RAWPrinter1, op,
-                         {nullptr, nullptr, &state.printProgress, state.folder.current.string()});
+    PrintSession session(
+        channels.RAWPrinter1, op,
+        {nullptr, nullptr, &state.printProgress, state.folder.current.string(), state.serverWait});
     return session.run(jobs);
 }
 
@@ -104,9 +106,9 @@ RunOutcome printControlFile(MainState& state, RawChannels& channels, Operator& o
     JobQueue jobs;
     jobs.add(controlFileJob(state.control, state.folder));
     op.stateChanged();
-    PrintSession session(
-        channels.RAWPrinter2, op,
-        {nullptr, nullptr, &state.control.printProgress, state.folder.current.string()});
+    PrintSession session(channels.RAWPrinter2, op,
+                         {nullptr, nullptr, &state.control.printProgress,
+                          state.folder.current.string(), state.serverWait});
     return session.run(jobs);
 }
 

@@ -59,6 +59,9 @@ const std::vector<CommandSpec>& commandTable() {
           {"wait", 0, "SECONDS",
            "wait up to SECONDS for every job to reach the printer; exit 3 and name the files\n"
            "                        whose labels did not"},
+          {"server-wait", 0, "SECONDS",
+           "when the print server goes away mid-run, try again for up to SECONDS\n"
+           "                        (default 120; 0 stops the run at once)"},
           {"element", 0, "R", "distribution folder: print element R of FILE"},
           {"store", 0, "R", "distribution folder: \"Imp. por Tienda\", the store of element R"},
           {"style", 0, "", "distribution folder: \"Imp. por Estilo\", the style of FILE"},

@@ -267,6 +267,12 @@ int runPrint(const ParsedCommand& command) {
                  wait->size() > 6)) {
         return usageError("print", "--wait takes a number of seconds");
     }
+    std::optional<std::string> serverWait = command.value("server-wait");
+    if (serverWait &&
+        (serverWait->empty() || serverWait->find_first_not_of("0123456789") != std::string::npos ||
+         serverWait->size() > 6)) {
+        return usageError("print", "--server-wait takes a number of seconds");
+    }
     PrintSetup setup;
     MainState& state = setup.state;
     ConsoleOperator op(command.has("yes"), command.has("quiet"), command.has("force"));
@@ -280,6 +286,8 @@ int runPrint(const ParsedCommand& command) {
         state.options.quantityText = *quantity;
     }
     state.options.changeSensor = command.has("sensor");
+    if (serverWait)
+        state.serverWait = std::chrono::seconds(std::stoi(*serverWait));
     DeliveryTracker tracker;
     followDeliveryDuringRun(command, *setup.spooler, op, tracker);
     int exitCode = runPrintHandler(op, [&] {

@@ -1,7 +1,9 @@
 // "Imprimir" end to end: job folders printed through a real cupsd to an emulated label printer.
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include "jobs/run_time_error.h"
 #include "platform/cups_spooler.h"
@@ -175,33 +177,64 @@ TEST_F(PrintRunTest, AStopAtOnceCancelsTheJobBeingSent) {
 
 // A run killed in the middle of a job leaves it started at the server; the next run cancels it,
 // so that it neither stays held nor prints on its own later.
-TEST_F(PrintRunTest, TheNextRunCancelsAJobThatAKilledRunLeftStarted) {
-    pid_t killed = ::fork();
-    if (killed == 0) {
-        std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
-        TRAWPrinter channel(*spooler);
-        channel.SetPrinterName("labels");
-        channel.SetDocumentTitle("Archivo Seleccionado half.001");
-        if (!channel.Open() || !channel.WriteText("^XA half"))
-            ::_exit(1);
-        UnfinishedJobRecord record;
-        record.started(spooler->serverAddress(), "labels", channel.openJobId());
-        ::_exit(0);  // as a kill would: no end of document, no cancel, no destructor
-    }
-    int status = 0;
-    ::waitpid(killed, &status, 0);
-    ASSERT_EQ(status, 0);
-    std::vector<testing::ServerJob> jobs = bed->jobs("labels");
-    ASSERT_FALSE(jobs.empty());
-    testing::ServerJob left = jobs.back();
-    EXPECT_EQ(left.state, "held");
+// A run killed at three moments of sending one job: the next run on the server settles it.
+TEST_F(PrintRunTest, TheNextRunSettlesTheJobThatAKilledRunWasSending) {
+    enum class KilledAt { BeforeTheJobNumberWasNoted, HalfWayThroughTheJob, BeforeTheJobWasListed };
+    const struct {
+        KilledAt moment;
+        std::string state;      // of the killed run's job at the server afterwards
+        std::size_t arrivals;   // of the killed run's label
+        bool reportedUnlisted;  // the next run says that it printed unlisted
+    } cases[] = {
+        {KilledAt::BeforeTheJobNumberWasNoted, "canceled", 0, false},
+        {KilledAt::HalfWayThroughTheJob, "canceled", 0, false},
+        {KilledAt::BeforeTheJobWasListed, "completed", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.moment));
+        startAfresh();
+        pid_t killed = ::fork();
+        if (killed == 0) {
+            std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
+            TRAWPrinter channel(*spooler);
+            channel.SetPrinterName("labels");
+            channel.SetDocumentTitle("Archivo Seleccionado half.001");
+            TakenJob label;
+            label.fileName = "half.001";
+            label.printer = "labels";
+            UnfinishedJobRecord record;
+            record.starting(spooler->serverAddress(),
+                            spooler->jobNameFor("Archivo Seleccionado half.001"), label);
+            if (!channel.Open() || !channel.WriteText("^XA half\r\n"))
+                ::_exit(1);
+            if (c.moment != KilledAt::BeforeTheJobNumberWasNoted)
+                record.started(channel.openJobId(), "labels");
+            if (c.moment == KilledAt::BeforeTheJobWasListed &&
+                !(channel.FormFeed() && channel.Close()))
+                ::_exit(1);
+            ::_exit(0);  // as a kill would: no end of document, no cancel, no destructor
+        }
+        int status = 0;
+        ::waitpid(killed, &status, 0);
+        ASSERT_EQ(status, 0);
+        testing::ServerJob left = bed->jobs("labels").back();
 
-    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
-    run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\na.001\r\n");
-    run->select();
-    EXPECT_EQ(run->print(), RunOutcome::Completed);
-    EXPECT_EQ(arrived(1), std::vector<std::string>{"a.001\r\n\f"});
-    EXPECT_EQ(bed->job(left.id)->state, "canceled");
+        run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+        run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\na.001\r\n");
+        run->select();
+        EXPECT_EQ(run->print(), RunOutcome::Completed);
+        std::vector<std::string> arrived = this->arrived(c.arrivals + 1);
+        bed->waitUntilFinished(left.id);
+        arrived = this->arrived(c.arrivals + 1);
+        EXPECT_EQ(std::count(arrived.begin(), arrived.end(), "a.001\r\n\f"), 1);
+        EXPECT_EQ(arrived.size(), c.arrivals + 1);
+        EXPECT_EQ(bed->job(left.id)->state, c.state);
+        bool reported = !run->op.messages.empty() &&
+                        run->op.messages[0].find("half.001 a la impresora labels (trabajo " +
+                                                 std::to_string(left.id) + "), que no se listó") !=
+                            std::string::npos;
+        EXPECT_EQ(reported, c.reportedUnlisted) << ::testing::PrintToString(run->op.messages);
+    }
 }
 
 TEST_F(PrintRunTest, ASecondRunOfTheSameFolderToTheSamePrinterAsksFirst) {
