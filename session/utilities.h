@@ -42,8 +42,9 @@ ExpansionResult expandArchiveInView(MainState& state, Operator& op,
                                     const platform::BetweenWaitSteps& betweenSteps);
 
 // Writes the port batch file that copies every job file of the current folder to the port of
-// entry `portEntry` of the batch window (from 0) and says so. Throws "Cannot create file" when
-// the file cannot be written.
+// entry `portEntry` of the batch window (from 0) and says so; files whose names hold control
+// characters are left out and named. Throws "Cannot create file" when the file cannot be
+// written, and a run-time error when the folder's own path holds a control character.
 void writePortBatch(const MainState& state, int portEntry, Operator& op);
 
 // Starts the port batch file (or another batch file of drive C, by its start string) through the

@@ -39,6 +39,8 @@ CopyReport copyToFile(const fs::path& source, const CopyCommand& command, fs::pa
     std::error_code error;
     if (fs::is_directory(target, error))
         target /= source.filename();
+    if (isOwnProgram(target))
+        return {false, ownProgramRefused(command.destination)};
     return reportOf(platform::copyFileReplacing(source, target), command,
                     cannotWriteFile(command.destination));
 }
