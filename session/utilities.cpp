@@ -46,7 +46,7 @@ UtilityPrograms UtilityPrograms::besideThisProgram() {
     return {folder / "zdarc", folder / "zorvik-bat"};
 }
 
-bool installArchiveProgram(const UtilityPrograms& programs) {
+ArchiveProgramInstall installArchiveProgram(const UtilityPrograms& programs) {
     return installArchiveProgram(programs.archiveProgram);
 }
 

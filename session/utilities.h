@@ -6,6 +6,7 @@
 #include "jobs/operator.h"
 #include "platform/process.h"
 #include "session/main_state.h"
+#include "tools/archive_program.h"
 
 namespace zorvik {
 
@@ -25,9 +26,9 @@ struct ExpansionResult {
     std::string output;
 };
 
-// Installs the archive program in the ZORVIK folder of drive C when that copy is missing or
-// older; false when it could not be installed.
-bool installArchiveProgram(const UtilityPrograms& programs);
+// Installs the archive program in the ZORVIK folder of drive C when that copy is missing, older
+// or unusable (see tools/archive_program.h).
+ArchiveProgramInstall installArchiveProgram(const UtilityPrograms& programs);
 
 // Expands the first archive of the current folder (by name) with the installed archive program,
 // run from drive C with its output captured, waiting in 100 ms steps that call `betweenSteps`;

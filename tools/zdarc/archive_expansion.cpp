@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/file_replacement.h"
 #include "tools/zdarc/entry_file_writer.h"
 #include "tools/zdarc/entry_path.h"
 #include "tools/zdarc/expansion_messages.h"
@@ -69,6 +70,8 @@ void ArchiveExpansion::expand(const std::string& archivePath) {
         report_.problem(archiveUnreadable(archivePath));
         return;
     }
+    // What an expansion killed halfway left: hidden, but still taking room.
+    platform::removeAbandonedReplacements(root_.fd());
     expandEntries(reader.get(), archivePath);
 }
 
