@@ -140,7 +140,11 @@ void PrintSession::reportTaken(const LabelJob& job) {
     taken.title = textForDisplay(job.title);
     taken.printer = channel_.PrinterName();
     taken.folder = marks_.folder;
-    recordTakenJob(taken);
+    std::optional<std::string> historyProblem = recordTakenJob(taken);
+    if (historyProblem && !historyProblemSaid_) {
+        historyProblemSaid_ = true;  // once per run, not once per label
+        op_.showMessage(*historyProblem, MessageKind::Information);
+    }
     op_.jobTaken(taken);
 }
 

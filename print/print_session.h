@@ -74,6 +74,7 @@ class PrintSession {
     bool stoppedWhileWaiting_ = false;
     bool stoppedAtOnce_ = false;
     bool leftoversCleared_ = false;
+    bool historyProblemSaid_ = false;
     UnfinishedJobRecord unfinishedJob_;
 };
 
