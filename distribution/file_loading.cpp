@@ -3,6 +3,7 @@
 #include "distribution/distribution_file.h"
 #include "distribution/file_style.h"
 #include "jobs/job_file.h"
+#include "jobs/run_time_error.h"
 
 namespace zorvik {
 
@@ -32,10 +33,12 @@ void loadDistributionFile(DistributionView& view, SummaryList& summary, std::siz
     view.selectOnly(index);
     view.forgetLoadedFile();
     summary.clear();
-    Lines job = readLines(view.files.folder / name);
-    summary.insert({buildSummaryLine(job, name), name});
-    showStyle(view, readFileStyle(job));
-    showElements(view, prepareDistributionFile(std::move(job)).records);
+    aboutFile(name, [&] {
+        Lines job = readLines(view.files.folder / name);
+        summary.insert({buildSummaryLine(job, name), name});
+        showStyle(view, readFileStyle(job));
+        showElements(view, prepareDistributionFile(std::move(job)).records);
+    });
 }
 
 }  // namespace zorvik

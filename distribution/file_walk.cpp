@@ -1,6 +1,7 @@
 #include "distribution/file_walk.h"
 
 #include "distribution/distribution_file.h"
+#include "jobs/run_time_error.h"
 
 namespace zorvik {
 
@@ -12,7 +13,8 @@ std::optional<PreparedFile> FileWalk::next() {
     if (read_ == names_.size())
         return std::nullopt;
     ++read_;
-    return prepareDistributionFile(readLines(folder_ / names_[current_]));
+    const std::string& name = names_[current_];
+    return aboutFile(name, [&] { return prepareDistributionFile(readLines(folder_ / name)); });
 }
 
 }  // namespace zorvik
