@@ -127,6 +127,22 @@ TEST_F(ArchiveExpansionTest, RefusesEntriesThatWouldLeaveTheFolderAndExpandsTheR
     EXPECT_EQ(readFile(into() / "B2.002"), "last");
 }
 
+// libarchive hands on a zip entry's name only up to a NUL byte: "a.001\0.sh" would be written as
+// "a.001". Such an entry is refused.
+TEST_F(ArchiveExpansionTest, RefusesAZipEntryWhoseNameHoldsANul) {
+    std::string zip = testing::archiveBytes({{"a.001#evil.sh", "hidden"}, {"b.002", "kept"}});
+    for (std::size_t at = zip.find("a.001#"); at != std::string::npos; at = zip.find("a.001#"))
+        zip[at + 5] = '\0';
+    fs::path archive = outside() / "nul.zvk";
+    platform::replaceFile(archive, zip);
+    platform::ProcessResult result = expand(archive);
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    EXPECT_TRUE(contains(
+        result.output, "Rechazado \"a.001\\x00evil.sh\": su nombre tiene un carácter nulo (\\x00)"))
+        << result.output;
+    EXPECT_EQ(everythingIn(into()), std::vector<std::string>{"b.002"});
+}
+
 TEST_F(ArchiveExpansionTest, SaysWhenTheArchiveCannotBeRead) {
     std::string zip = testing::archiveBytes({{"A1.001", std::string(5000, 'x')}});
     struct Case {
