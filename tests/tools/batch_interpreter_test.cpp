@@ -143,16 +143,20 @@ TEST_F(BatchInterpreterTest, AFailedLineIsReportedAndTheNextOneRuns) {
                                             " Lpt1:\r\ndir\r\ncopy /b\r\ncopy /y a b\r\n" +
                                             "copy /b " + (jobs / "A1.001").string() +
                                             " D:\\A1.001\r\ncopy /b " + (jobs / "A1.001").string() +
-                                            " lpt1\r\n");
+                                            " lpt1\r\ncopy /b " + (jobs / "A1.001").string() +
+                                            " Com9:\r\n");
     platform::ProcessResult result = runBatch("cmd /c fails.bat", kPortBatchWorkingFolder);
     EXPECT_EQ(result.exitStatus, 1);
     for (std::string message :
          {"No se puede leer el archivo " + (jobs / "missing.001").string(),
           std::string("Orden no reconocida: dir"),
           std::string("Falta el origen o el destino de la copia: copy /b"),
-          std::string("Modificador no admitido: /y"), std::string("Ruta no válida: D:\\A1.001")})
+          std::string("Modificador no admitido: /y"), std::string("Ruta no válida: D:\\A1.001"),
+          std::string("Puerto no disponible: Com9: (los puertos son Lpt1 a Lpt3 y Com1 a Com5)")})
         EXPECT_NE(result.output.find(message + "\n"), std::string::npos) << message;
     EXPECT_EQ(portBytes("LPT1"), "A1");
+    EXPECT_EQ(platform::listRegularFiles(platform::mapDriveCPath(kPortBatchWorkingFolder)),
+              std::vector<std::string>{"fails.bat"});
 }
 
 TEST_F(BatchInterpreterTest, UsageErrorsAndAMissingScript) {

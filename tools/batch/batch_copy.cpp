@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/file_copy.h"
+#include "platform/ports.h"
 #include "tools/batch/batch_messages.h"
 #include "tools/batch/batch_paths.h"
 
@@ -51,6 +52,8 @@ CopyReport runCopy(const CopyCommand& command) {
     std::optional<fs::path> source = batchFilePath(command.source);
     if (!source)
         return {false, invalidPath(command.source)};
+    if (platform::isUnmappedDevice(command.destination))
+        return {false, unknownPort(command.destination)};
     std::optional<CopyDestination> destination = copyDestination(command.destination);
     if (!destination)
         return {false, invalidPath(command.destination)};
