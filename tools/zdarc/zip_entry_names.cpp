@@ -1,5 +1,6 @@
 #include "tools/zdarc/zip_entry_names.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string_view>
