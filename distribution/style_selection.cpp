@@ -1,6 +1,7 @@
 #include "distribution/style_selection.h"
 
 #include "distribution/file_style.h"
+#include "jobs/run_time_error.h"
 
 namespace zorvik {
 
@@ -19,9 +20,12 @@ void selectStyleFiles(DistributionView& view) {
     view.multipleSelection = true;
     view.selectOnly(std::nullopt);
     for (std::size_t i = 0; i < view.files.names.size(); ++i) {
-        Lines job = readLines(view.files.folder / view.files.names[i]);
-        lineAt(job, kValuesLine);  // a file without its data lines is no distribution file
-        view.selection[i] = hasRememberedStyle(view, job);
+        const std::string& name = view.files.names[i];
+        aboutFile(name, [&] {
+            Lines job = readLines(view.files.folder / name);
+            lineAt(job, kValuesLine);  // a file without its data lines is no distribution file
+            view.selection[i] = hasRememberedStyle(view, job);
+        });
     }
     view.fileListEnabled = false;
 }

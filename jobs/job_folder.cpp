@@ -25,7 +25,11 @@ std::vector<std::string> listFolderFiles(const std::filesystem::path& folder,
                                          std::string_view maskText) {
     FileMask mask(maskText);
     std::vector<std::string> names = platform::listRegularFiles(folder);
-    std::erase_if(names, [&](const std::string& name) { return !mask.matches(name); });
+    // Hidden files are never listed: among them are the temporaries of files still being written
+    // (an archive expansion, a work file), which a print must never send half-made.
+    std::erase_if(names, [&](const std::string& name) {
+        return name.starts_with('.') || !mask.matches(name);
+    });
     std::sort(names.begin(), names.end(), lessIgnoringCase);
     return names;
 }

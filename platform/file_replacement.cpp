@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -19,22 +20,36 @@ namespace zorvik::platform {
 
 namespace {
 
-// Keeps "." + name + "." + suffix within the longest name a folder entry may have.
+// Keeps ".~" + name + the suffix within the longest name a folder entry may have.
 constexpr std::size_t kNamePrefixLimit = 200;
 constexpr int kNameAttempts = 100;
+// A temporary file's name is hidden (a leading dot) and holds no other dot, so that no file mask
+// ("*.0??", "*.lsf", "*.zvk"...) can take it for the file it will become: ".~NAME~PID~N", the
+// name's dots written as "_", the numbers in hex.
+constexpr char kTemporaryStart[] = ".~";
+constexpr char kTemporarySeparator = '~';
 
 std::string temporarySuffix() {
     static std::atomic<unsigned> counter{0};
     static const unsigned pid = static_cast<unsigned>(::getpid());
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%x.%x", pid,
+    std::snprintf(suffix, sizeof suffix, "~%x~%x", pid,
                   counter.fetch_add(1) ^ static_cast<unsigned>(std::time(nullptr) * 2654435761u));
     return suffix;
 }
 
+std::string temporaryStem(const std::string& name) {
+    std::string stem = name.substr(0, kNamePrefixLimit);
+    for (char& c : stem) {
+        if (c == '.')
+            c = '_';
+    }
+    return kTemporaryStart + stem;
+}
+
 int createTemporary(int folderFd, const std::string& name, std::string& temporaryName) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporaryName = "." + name.substr(0, kNamePrefixLimit) + temporarySuffix();
+        temporaryName = temporaryStem(name) + temporarySuffix();
         int fd = ::openat(folderFd, temporaryName.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)
@@ -46,28 +61,35 @@ int createTemporary(int folderFd, const std::string& name, std::string& temporar
     return -1;
 }
 
-// The process that made the temporary file `name` (".NAME.PID.N", numbers in hex); nullopt for
-// any other name.
+bool isHexNumber(std::string_view digits) {
+    return !digits.empty() && digits.size() <= 8 &&
+           digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// The process that made the temporary file `name`: ".~NAME~PID~N", or ".NAME.PID.N" as earlier
+// versions named them; nullopt for any other name.
 std::optional<pid_t> temporaryOwner(std::string_view name) {
-    std::size_t lastDot = name.rfind('.');
-    if (name.size() < 2 || name[0] != '.' || lastDot == std::string_view::npos || lastDot == 0)
+    char separator = name.starts_with(kTemporaryStart) ? kTemporarySeparator : '.';
+    std::size_t lastMark = name.rfind(separator);
+    if (name.size() < 2 || name[0] != '.' || lastMark == std::string_view::npos || lastMark == 0)
         return std::nullopt;
-    std::size_t pidDot = name.rfind('.', lastDot - 1);
-    if (pidDot == std::string_view::npos || pidDot < 2)
+    std::size_t pidMark = name.rfind(separator, lastMark - 1);
+    if (pidMark == std::string_view::npos || pidMark < 2)
         return std::nullopt;
-    auto isHex = [](std::string_view digits) {
-        return !digits.empty() && digits.size() <= 8 &&
-               digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-    };
-    std::string_view pid = name.substr(pidDot + 1, lastDot - pidDot - 1);
-    if (!isHex(pid) || !isHex(name.substr(lastDot + 1)))
+    std::string_view pid = name.substr(pidMark + 1, lastMark - pidMark - 1);
+    if (!isHexNumber(pid) || !isHexNumber(name.substr(lastMark + 1)))
         return std::nullopt;
     return static_cast<pid_t>(std::stoul(std::string(pid), nullptr, 16));
 }
 
+// Whether the file was last written at least `quiet` ago.
+bool untouchedFor(const struct stat& status, std::chrono::seconds quiet) {
+    return quiet.count() == 0 || std::time(nullptr) - status.st_mtime >= quiet.count();
+}
+
 }  // namespace
 
-int removeAbandonedReplacements(int folderFd) {
+int removeAbandonedReplacements(int folderFd, std::chrono::seconds untouched) {
     int duplicate = ::dup(folderFd);
     DIR* entries = duplicate >= 0 ? ::fdopendir(duplicate) : nullptr;
     if (entries == nullptr) {
@@ -87,7 +109,8 @@ int removeAbandonedReplacements(int folderFd) {
     for (const std::string& name : abandoned) {
         struct stat status {};
         if (::fstatat(folderFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode) && ::unlinkat(folderFd, name.c_str(), 0) == 0)
+            S_ISREG(status.st_mode) && untouchedFor(status, untouched) &&
+            ::unlinkat(folderFd, name.c_str(), 0) == 0)
             ++removed;
     }
     return removed;

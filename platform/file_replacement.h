@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -42,9 +43,10 @@ class FileReplacement {
 };
 
 // Removes from the open folder `folderFd` the temporary files of replacements whose process has
-// ended without committing or discarding them (killed between write and rename). Returns how many
-// it removed.
-int removeAbandonedReplacements(int folderFd);
+// ended without committing or discarding them (killed between write and rename), when nothing has
+// written to them for `untouched` (a folder shared with another machine may hold the temporaries
+// of its live writers, whose process numbers mean nothing here). Returns how many it removed.
+int removeAbandonedReplacements(int folderFd, std::chrono::seconds untouched = {});
 
 // `mode` as a newly created file gets it under the process's file-creation mask.
 mode_t modeUnderUmask(mode_t mode);

@@ -38,6 +38,15 @@ std::optional<PortDevice> deviceOfPort(const PortKind& kind, int number) {
     return PortDevice{std::string(kind.defaultDevice) + index, false};
 }
 
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool isDriveLetter(std::string_view name) {
+    return name.size() == 2 && name[1] == ':' &&
+           ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
 }  // namespace
 
 std::optional<PortDevice> portDevice(std::string_view name) {
@@ -53,6 +62,27 @@ std::optional<PortDevice> portDevice(std::string_view name) {
             return deviceOfPort(kind, number);
     }
     return std::nullopt;
+}
+
+bool isUnmappedDevice(std::string_view name) {
+    if (portDevice(name) || isDriveLetter(name))
+        return false;
+    bool colon = !name.empty() && name.back() == ':';
+    std::string_view word = colon ? name.substr(0, name.size() - 1) : name;
+    if (colon && !word.empty() && word.find_first_of("/\\:") == std::string_view::npos)
+        return true;
+    for (std::string_view device : {"PRN", "AUX", "CON", "NUL"}) {
+        if (equalsIgnoringCase(word, device))
+            return true;
+    }
+    for (const PortKind& kind : kPortKinds) {
+        if (word.size() > kind.prefix.size() &&
+            equalsIgnoringCase(word.substr(0, kind.prefix.size()), kind.prefix) &&
+            isDigits(word.substr(kind.prefix.size()))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace zorvik::platform

@@ -19,4 +19,10 @@ struct PortDevice {
 // name that is no port.
 std::optional<PortDevice> portDevice(std::string_view name);
 
+// Whether `name` names a device rather than a file, as the batch files' command interpreter reads
+// it, without being one of the ports above: another LPT or COM number ("Com9:", "Lpt0"), "PRN",
+// "AUX", "CON", "NUL", or any word that ends with ":" other than a drive letter. Such a name must
+// not become a file in the working folder.
+bool isUnmappedDevice(std::string_view name);
+
 }  // namespace zorvik::platform

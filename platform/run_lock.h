@@ -16,12 +16,18 @@ class RunLock {
     RunLock(const RunLock&) = delete;
     RunLock& operator=(const RunLock&) = delete;
 
-    // False when another run holds the lock for the same folder and printer.
+    // True when this run holds the lock.
     bool held() const { return fd_ >= 0 && held_; }
+    // True when another run holds it for the same folder and printer.
+    bool heldElsewhere() const { return fd_ >= 0 && !held_; }
+    // Why no lock could be had at all (the lock file's folder and the cause, in the operator's
+    // words); empty when one could. Without a lock there is nothing to compare with.
+    const std::string& problem() const { return problem_; }
 
   private:
     int fd_ = -1;
     bool held_ = false;
+    std::string problem_;
 };
 
 }  // namespace zorvik::platform

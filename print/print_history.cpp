@@ -3,11 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <map>
 #include <sstream>
 
+#include "jobs/control_escapes.h"
+#include "jobs/cp1252.h"
+#include "platform/descriptor_io.h"
 #include "platform/drive_c.h"
+#include "platform/error_text.h"
 #include "platform/files.h"
 
 namespace zorvik {
@@ -27,13 +33,12 @@ std::string now() {
     return text;
 }
 
-// Tabs and line ends would break the line: they are written as blanks.
-std::string field(std::string text) {
-    for (char& c : text) {
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    }
-    return text;
+constexpr std::string_view kFinalStates[] = {"completado", "cancelado", "abortado"};
+constexpr std::size_t kFieldCount = 8;
+
+// Escaped, so that a tab or a line end inside cannot break the line and every byte comes back.
+std::string field(const std::string& text) {
+    return escapeControls(text);
 }
 
 std::string lineOf(const HistoryEntry& entry) {
@@ -47,28 +52,40 @@ fs::path rotatedFile(const fs::path& file) {
     return file.parent_path() / "historial.1.tsv";
 }
 
-void append(const HistoryEntry& entry) {
+std::string cannotWrite(const fs::path& file, int error) {
+    return "No se puede escribir el historial " + textForDisplay(file.string()) + ": " +
+           platform::errorText(error) + ". Los trabajos se imprimen, pero no quedan en él.";
+}
+
+// Appends `line` on a line of its own: one that a crash cut short (no line end) is ended first.
+bool appendLine(int fd, std::string line) {
+    off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
+        line.insert(0, "\n");
+    return platform::writeAll(fd, line);
+}
+
+std::optional<std::string> append(const HistoryEntry& entry) {
+    fs::path file;
     try {
-        fs::path file = historyFile();
-        fs::create_directories(file.parent_path());
+        file = historyFile();
         std::error_code error;
+        fs::create_directories(file.parent_path(), error);
         if (fs::file_size(file, error) > kHistoryLimitBytes && !error)
             fs::rename(file, rotatedFile(file), error);
-        int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return;
-        std::string line = lineOf(entry);
-        // A line cut short by a crash has no line end: start on a line of our own.
-        off_t size = ::lseek(fd, 0, SEEK_END);
-        char last = '\n';
-        if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
-            line.insert(0, "\n");
-        ssize_t written = ::write(fd, line.data(), line.size());
-        (void)written;
-        ::close(fd);
     } catch (const std::exception&) {
-        // The history is a record for the operator; printing goes on without it.
+        return cannotWrite(file, EINVAL);
     }
+    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return cannotWrite(file, errno);
+    bool written = appendLine(fd, lineOf(entry));
+    int error = errno;
+    ::close(fd);
+    if (!written)
+        return cannotWrite(file, error);
+    return std::nullopt;
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {
@@ -82,7 +99,51 @@ std::vector<std::string> splitTabs(const std::string& line) {
     return fields;
 }
 
-void readInto(const fs::path& file, std::vector<HistoryEntry>& entries,
+bool isNumber(std::string_view text, std::size_t longest) {
+    return !text.empty() && text.size() <= longest &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// YYYY-MM-DD HH:MM:SS
+bool isTime(std::string_view text) {
+    constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (text.size() != kShape.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i])
+            return false;
+    }
+    return true;
+}
+
+bool isState(std::string_view text) {
+    return text == kTakenState || std::find(std::begin(kFinalStates), std::end(kFinalStates),
+                                            text) != std::end(kFinalStates);
+}
+
+// The entry of one line; nullopt for a damaged one.
+std::optional<HistoryEntry> entryOf(const std::string& line) {
+    std::vector<std::string> fields = splitTabs(line);
+    if (fields.size() != kFieldCount || !isTime(fields[0]) ||
+        !(fields[4].empty() || isNumber(fields[4], 9)) || !isNumber(fields[6], 9) ||
+        !isState(fields[7])) {
+        return std::nullopt;
+    }
+    HistoryEntry entry;
+    entry.time = fields[0];
+    entry.job.printer = unescapeControls(fields[1]);
+    entry.job.folder = unescapeControls(fields[2]);
+    entry.job.fileName = unescapeControls(fields[3]);
+    if (!fields[4].empty())
+        entry.job.record = std::stoul(fields[4]);
+    entry.job.title = unescapeControls(fields[5]);
+    entry.job.jobId = std::stoi(fields[6]);
+    entry.state = fields[7];
+    return entry;
+}
+
+void readInto(const fs::path& file, HistoryContents& contents,
               std::map<std::pair<std::string, int>, std::size_t>& byJob) {
     std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes)
@@ -90,29 +151,21 @@ void readInto(const fs::path& file, std::vector<HistoryEntry>& entries,
     std::istringstream in(*bytes);
     std::string line;
     while (std::getline(in, line)) {
-        if (in.eof())
-            break;  // no line end: cut short by a crash
-        std::vector<std::string> fields = splitTabs(line);
-        if (fields.size() != 8)
+        // Without its line end, a line was cut short by a crash.
+        std::optional<HistoryEntry> entry = in.eof() ? std::nullopt : entryOf(line);
+        if (!entry) {
+            ++contents.damagedLines;
             continue;
-        HistoryEntry entry;
-        entry.time = fields[0];
-        entry.job.printer = fields[1];
-        entry.job.folder = fields[2];
-        entry.job.fileName = fields[3];
-        if (!fields[4].empty())
-            entry.job.record = std::stoul(fields[4]);
-        entry.job.title = fields[5];
-        entry.job.jobId = std::atoi(fields[6].c_str());
-        entry.state = fields[7];
-        auto key = std::make_pair(entry.job.printer, entry.job.jobId);
+        }
+        std::vector<HistoryEntry>& entries = contents.entries;
+        auto key = std::make_pair(entry->job.printer, entry->job.jobId);
         auto known = byJob.find(key);
-        if (known != byJob.end() && entry.state != kTakenState) {
-            entries[known->second].state = entry.state;
+        if (known != byJob.end() && entry->state != kTakenState) {
+            entries[known->second].state = entry->state;
             continue;
         }
         byJob[key] = entries.size();
-        entries.push_back(std::move(entry));
+        entries.push_back(std::move(*entry));
     }
 }
 
@@ -122,21 +175,25 @@ fs::path historyFile() {
     return platform::mapDriveCPath(kHistoryPath);
 }
 
-void recordTakenJob(const TakenJob& job) {
-    append({now(), job, std::string(kTakenState)});
+std::optional<std::string> recordTakenJob(const TakenJob& job) {
+    return append({now(), job, std::string(kTakenState)});
 }
 
-void recordJobState(const TakenJob& job, const std::string& state) {
-    append({now(), job, state});
+std::optional<std::string> recordJobState(const TakenJob& job, const std::string& state) {
+    return append({now(), job, state});
+}
+
+HistoryContents readHistoryContents() {
+    HistoryContents contents;
+    std::map<std::pair<std::string, int>, std::size_t> byJob;
+    fs::path file = historyFile();
+    readInto(rotatedFile(file), contents, byJob);
+    readInto(file, contents, byJob);
+    return contents;
 }
 
 std::vector<HistoryEntry> readHistory() {
-    std::vector<HistoryEntry> entries;
-    std::map<std::pair<std::string, int>, std::size_t> byJob;
-    fs::path file = historyFile();
-    readInto(rotatedFile(file), entries, byJob);
-    readInto(file, entries, byJob);
-    return entries;
+    return readHistoryContents().entries;
 }
 
 std::string historyLine(const HistoryEntry& entry) {

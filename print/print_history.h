@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@ namespace zorvik {
 
 // The print history: one line per job that the spooler took, in the drive-C folder
 // ("C:\ZORVIK\historial.tsv"): time, printer, folder, file, record, title, job id, state, tab
-// separated. The state is "enviado" when the job is taken; a later line for the same job gives
-// its final state ("completado", "cancelado", "abortado") once it is known. Each line is written
-// whole with one append, and a line cut short by a crash is ignored when the history is read.
+// separated, control characters and backslashes escaped as the command line shows them (\x09,
+// \\), so that every name keeps its bytes. The state is "enviado" when the job is taken; a later
+// line for the same job gives its final state ("completado", "cancelado", "abortado") once it is
+// known. Each line is written whole with one append, starting on a line of its own after a line
+// cut short by a crash; such a line, and any other that is damaged, is skipped when the history
+// is read.
 // Past kHistoryLimitBytes the history moves to "historial.1.tsv" (the one before is dropped).
 inline constexpr std::size_t kHistoryLimitBytes = 4 * 1024 * 1024;
 
@@ -26,15 +30,23 @@ struct HistoryEntry {
 // The history file, mapped into the drive-C folder.
 std::filesystem::path historyFile();
 
-// Appends the job just taken. Never throws: the history must not stop a print run.
-void recordTakenJob(const TakenJob& job);
-// Appends the final state of a job.
-void recordJobState(const TakenJob& job, const std::string& state);
+// Appends the job just taken. Never throws: the history must not stop a print run. When the
+// line cannot be written, returns why, for the operator ("No se puede escribir el historial
+// ...").
+std::optional<std::string> recordTakenJob(const TakenJob& job);
+// Appends the final state of a job; the same.
+std::optional<std::string> recordJobState(const TakenJob& job, const std::string& state);
+
+struct HistoryContents {
+    std::vector<HistoryEntry> entries;
+    std::size_t damagedLines = 0;  // skipped: cut short, a field that cannot be read, other bytes
+};
 
 // Every job of the history (the rotated file first), oldest first, each with its latest state.
+HistoryContents readHistoryContents();
 std::vector<HistoryEntry> readHistory();
 
-// One line of the history as the command line prints it.
+// One line of the history as the command line prints it: as stored, control characters escaped.
 std::string historyLine(const HistoryEntry& entry);
 
 }  // namespace zorvik

@@ -209,7 +209,11 @@ TakenJob PrintSession::takenJobOf(const LabelJob& job, int jobId) const {
 // its note is emptied; then the pause between jobs.
 void PrintSession::listTaken(const LabelJob& job, int jobId) {
     TakenJob taken = takenJobOf(job, jobId);
-    recordTakenJob(taken);
+    std::optional<std::string> historyProblem = recordTakenJob(taken);
+    if (historyProblem && !historyProblemSaid_) {
+        historyProblemSaid_ = true;  // once per run, not once per label
+        op_.showMessage(*historyProblem, MessageKind::Information);
+    }
     op_.jobTaken(taken);
     unfinishedJob_.finished();
     platform::pauseMilliseconds(kPauseAfterJobMs);

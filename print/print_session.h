@@ -82,6 +82,7 @@ class PrintSession {
     bool stoppedAtOnce_ = false;
     bool leftoversCleared_ = false;
     WorkFileWriter workFiles_;
+    bool historyProblemSaid_ = false;
     UnfinishedJobRecord unfinishedJob_;
 };
 

@@ -5,6 +5,7 @@
 #include "jobs/file_mask.h"
 #include "jobs/folder_browser.h"
 #include "platform/volumes.h"
+#include "tools/archive_program.h"
 
 namespace zorvik {
 namespace fs = std::filesystem;
@@ -34,6 +35,7 @@ void enterDistributionView(MainState& state) {
 bool openFolder(MainState& state, const fs::path& folder) {
     if (!enterFolder(state.folder, folder))
         return false;
+    removeAbandonedExpansionFiles(state.folder.current);
     state.summary.clear();
     state.control.header.clear();
     state.control.lines.clear();

@@ -77,7 +77,12 @@ RunOutcome printSelectedFiles(MainState& state, RawChannels& channels, Operator&
     }
     // Two runs of one folder to one printer at once would print every label twice.
     platform::RunLock lock(state.folder.current, state.printers.chosenLabel);
-    if (!lock.held() &&
+    if (!lock.problem().empty()) {
+        op.showMessage(lock.problem() + ". No se puede comprobar si otra impresión está enviando " +
+                           "la carpeta " + textForDisplay(state.folder.current.string()) + ".",
+                       MessageKind::Information);
+    }
+    if (lock.heldElsewhere() &&
         !op.confirm("Otra impresión está enviando la carpeta " +
                     textForDisplay(state.folder.current.string()) + " a la impresora " +
                     state.printers.chosenLabel + ". ¿Imprimir de todos modos?")) {

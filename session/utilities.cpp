@@ -48,7 +48,7 @@ UtilityPrograms UtilityPrograms::besideThisProgram() {
     return {folder / "zdarc", folder / "zorvik-bat"};
 }
 
-bool installArchiveProgram(const UtilityPrograms& programs) {
+ArchiveProgramInstall installArchiveProgram(const UtilityPrograms& programs) {
     return installArchiveProgram(programs.archiveProgram);
 }
 
@@ -71,9 +71,11 @@ ExpansionResult expandArchiveInView(MainState& state, Operator& op,
 }
 
 void writePortBatch(const MainState& state, int portEntry, Operator& op) {
-    Lines lines =
-        portBatchLines(state.folder.current, state.folder.jobFiles.names, batchPortText(portEntry));
-    writeWorkFile(kPortBatchFile, joinWithCrLf(lines));
+    PortBatch batch =
+        portBatch(state.folder.current, state.folder.jobFiles.names, batchPortText(portEntry));
+    if (!batch.leftOut.empty())
+        op.showMessage(leftOutOfBatchMessage(batch.leftOut), MessageKind::Information);
+    writeWorkFile(kPortBatchFile, joinWithCrLf(batch.lines));
     op.showMessage(kPortBatchWritten, MessageKind::Information);
 }
 

@@ -6,6 +6,7 @@
 #include "jobs/operator.h"
 #include "platform/process.h"
 #include "session/main_state.h"
+#include "tools/archive_program.h"
 
 namespace zorvik {
 
@@ -25,9 +26,9 @@ struct ExpansionResult {
     std::string output;
 };
 
-// Installs the archive program in the ZORVIK folder of drive C when that copy is missing or
-// older; false when it could not be installed.
-bool installArchiveProgram(const UtilityPrograms& programs);
+// Installs the archive program in the ZORVIK folder of drive C when that copy is missing, older
+// or unusable (see tools/archive_program.h).
+ArchiveProgramInstall installArchiveProgram(const UtilityPrograms& programs);
 
 // Expands the first archive of the current folder (by name) with the installed archive program,
 // run from drive C with its output captured, waiting in 100 ms steps that call `betweenSteps`;
@@ -42,8 +43,9 @@ ExpansionResult expandArchiveInView(MainState& state, Operator& op,
                                     const platform::BetweenWaitSteps& betweenSteps);
 
 // Writes the port batch file that copies every job file of the current folder to the port of
-// entry `portEntry` of the batch window (from 0) and says so. Throws "Cannot create file" when
-// the file cannot be written.
+// entry `portEntry` of the batch window (from 0) and says so; files whose names hold control
+// characters are left out and named. Throws "Cannot create file" when the file cannot be
+// written, and a run-time error when the folder's own path holds a control character.
 void writePortBatch(const MainState& state, int portEntry, Operator& op);
 
 // Starts the port batch file (or another batch file of drive C, by its start string) through the

@@ -31,11 +31,24 @@ inline constexpr std::array<std::string_view, 8> kBatchPorts = {"Lpt1", "Lpt2", 
 // colon, as " Lpt1:". Empty when no entry is chosen (any other number).
 std::string batchPortText(int chosenEntry);
 
-// The lines of the port batch file for `fileNames` (the job-file list in its order) in `folder`:
-// per file "copy /b " + folder + "/" + name + portText, then "PAUSE"; the first copy line is
-// followed by kPortBatchPauseRemark before its PAUSE. No lines for no files. Names are written as
-// they are, without quotation marks.
-Lines portBatchLines(const std::filesystem::path& folder, const std::vector<std::string>& fileNames,
-                     std::string_view portText);
+// The port batch file for `fileNames` (the job-file list in its order) in `folder`.
+struct PortBatch {
+    // Per file "copy /b " + folder + "/" + name + portText, then "PAUSE"; the first copy line is
+    // followed by kPortBatchPauseRemark before its PAUSE. No lines for no files. Names are
+    // written as they are, without quotation marks.
+    Lines lines;
+    // The names that hold a line break or another control character: written into the batch
+    // file they would end the copy line and start lines of their own, so they are left out.
+    std::vector<std::string> leftOut;
+};
+
+// Throws a run-time error naming the folder when its path holds a control character: no line of
+// the batch file could name its files safely.
+PortBatch portBatch(const std::filesystem::path& folder, const std::vector<std::string>& fileNames,
+                    std::string_view portText);
+
+// The warning that names the files left out of the batch file (escaped as the command line
+// shows them).
+std::string leftOutOfBatchMessage(const std::vector<std::string>& names);
 
 }  // namespace zorvik

@@ -2,13 +2,14 @@
 #include <iostream>
 
 #include "app/cli/command.h"
-#include "app/cli/terminal_text.h"
+#include "jobs/cp1252.h"
 #include "print/print_history.h"
 
 namespace zorvik::cli {
 
 int runHistory(const ParsedCommand& command) {
-    std::vector<HistoryEntry> entries = readHistory();
+    HistoryContents history = readHistoryContents();
+    const std::vector<HistoryEntry>& entries = history.entries;
     std::size_t first = 0;
     if (std::optional<std::string> last = command.value("last")) {
         if (last->empty() || last->find_first_not_of("0123456789") != std::string::npos ||
@@ -18,15 +19,13 @@ int runHistory(const ParsedCommand& command) {
         std::size_t count = std::stoul(*last);
         first = entries.size() > count ? entries.size() - count : 0;
     }
-    for (std::size_t i = first; i < entries.size(); ++i) {
-        // The fields hold no tabs: only what is inside them is escaped.
-        std::string line = historyLine(entries[i]);
-        std::size_t start = 0;
-        for (std::size_t tab = line.find('\t'); tab != std::string::npos;
-             start = tab + 1, tab = line.find('\t', start)) {
-            std::cout << escapeControls(std::string_view(line).substr(start, tab - start)) << '\t';
-        }
-        std::cout << escapeControls(std::string_view(line).substr(start)) << '\n';
+    // The history's own lines: control characters in the fields are escaped already.
+    for (std::size_t i = first; i < entries.size(); ++i)
+        std::cout << historyLine(entries[i]) << '\n';
+    if (history.damagedLines > 0) {
+        std::cerr << "Se omitieron " << history.damagedLines
+                  << (history.damagedLines == 1 ? " línea dañada" : " líneas dañadas")
+                  << " del historial " << textForDisplay(historyFile().string()) << ".\n";
     }
     return kExitOk;
 }

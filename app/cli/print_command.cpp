@@ -83,13 +83,15 @@ int exitCodeOf(RunOutcome outcome) {
 }
 
 // Runs a print handler under the one error guard; a stop signal from here on stops the run.
+// `stoppedByError`, when given, says whether an error stopped it.
 template <typename Print>
-int runPrintHandler(Operator& op, Print&& print) {
+int runPrintHandler(Operator& op, Print&& print, bool* stoppedByError = nullptr) {
     platform::watchStopSignals();
     RunOutcome outcome = RunOutcome::Completed;
-    if (!runGuarded(op, [&] { outcome = print(); }))
-        return kExitRunTimeError;
-    return exitCodeOf(outcome);
+    bool ran = runGuarded(op, [&] { outcome = print(); });
+    if (stoppedByError)
+        *stoppedByError = !ran;
+    return ran ? exitCodeOf(outcome) : kExitRunTimeError;
 }
 
 // Chooses the printer that the command line names; returns the exit code when that fails, else
@@ -163,7 +165,8 @@ int waitForDelivery(const ParsedCommand& command, platform::Spooler& spooler,
 }
 
 // A run that went to its end but left selected files behind (a file that the summary could not
-// list) did not print everything it was asked to.
+// list), or that an error stopped (a file that vanished or cannot be read), did not print
+// everything it was asked to.
 int reportUnprinted(const JobFileList& files, Operator& op) {
     std::string names;
     for (const std::string& name : files.selectedNames())
@@ -290,13 +293,17 @@ int runPrint(const ParsedCommand& command) {
         state.serverWait = std::chrono::seconds(std::stoi(*serverWait));
     DeliveryTracker tracker;
     followDeliveryDuringRun(command, *setup.spooler, op, tracker);
-    int exitCode = runPrintHandler(op, [&] {
-        return printSelectedFiles(state, setup.channels, op, [](const std::filesystem::path&) {
-            startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
-                           kSerialPortWorkingFolder);
-        });
-    });
-    if (exitCode == kExitOk && state.mode != BrowsingMode::Distribution &&
+    bool stoppedByError = false;
+    int exitCode = runPrintHandler(
+        op,
+        [&] {
+            return printSelectedFiles(state, setup.channels, op, [](const std::filesystem::path&) {
+                startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
+                               kSerialPortWorkingFolder);
+            });
+        },
+        &stoppedByError);
+    if ((exitCode == kExitOk || stoppedByError) && state.mode != BrowsingMode::Distribution &&
         state.folder.jobFiles.anySelected()) {
         exitCode = reportUnprinted(state.folder.jobFiles, op);
     }

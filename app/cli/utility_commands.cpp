@@ -31,7 +31,10 @@ int runExpand(const ParsedCommand& command) {
     if (!openFolder(state, command.arguments[0]))
         return usageError("expand", "cannot open the folder " + command.arguments[0]);
     ConsoleOperator op(true);
-    if (!installArchiveProgram(UtilityPrograms::besideThisProgram())) {
+    ArchiveProgramInstall program = installArchiveProgram(UtilityPrograms::besideThisProgram());
+    if (!program.problem.empty())
+        op.showError(program.problem);
+    if (!program) {
         op.showError(
             "No se pudo instalar el programa de archivos ZDARC.EXE en la carpeta ZORVIK "
             "de la unidad C.");
@@ -48,6 +51,8 @@ int runExpand(const ParsedCommand& command) {
         }
     });
     std::cout << result.output << std::flush;
+    if (ran)
+        op.showMessage(expansionEndText(result.exitStatus), MessageKind::Plain);
     return ran && result.exitStatus == 0 ? kExitOk : kExitRunTimeError;
 }
 

@@ -44,5 +44,22 @@ wait_for $((before + 4))
 check "an element that does not exist: usage" 2 "$rc"
 "$zorvik" print -d "$queue" --store 1 "$dir" 2>/dev/null; rc=$?
 check "--store needs one FILE" 2 "$rc"
+# A distribution file too short names itself, whichever command reads it.
+short=$dir/short
+mkdir "$short"
+cp "$v/V.lsf" "$v/a.001" "$short/"
+printf 'A\r\n0001\r\nSKU-9\r\n' >"$short/b.002"
+"$zorvik" elements "$short" b.002 >/dev/null 2>"$dir/err"; rc=$?
+check "elements, short file: exit" 1 "$rc"
+check "elements, short file: named" "$(printf 'List index out of bounds (3)\nArchivo: b.002 (no tiene línea 4)')" "$(cat "$dir/err")"
+"$zorvik" print -d "$queue" --style "$short" a.001 >/dev/null 2>"$dir/err"; rc=$?
+check "style, short file: exit" 1 "$rc"
+check "style, short file: named" "Archivo: b.002 (no tiene línea 5)" "$(sed -n 2p "$dir/err")"
+before=$(jobs_since 0 | wc -l)
+"$zorvik" print -d "$queue" --store 1 "$short" a.001 >"$dir/out" 2>"$dir/err"; rc=$?
+check "store, short file: exit" 1 "$rc"
+check "store, short file: named" "Archivo: b.002 (no tiene línea 4)" "$(sed -n 2p "$dir/err")"
+wait_for $((before + $(wc -l <"$dir/out")))
+
 [ $fail -eq 0 ] && echo "distribution commands: all checks passed"
 exit $fail

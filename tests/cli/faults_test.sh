@@ -305,6 +305,26 @@ case $case_name in
     check "$case_name: exit 3 exactly when --wait names jobs" \
       "$([ -s "$dir/undelivered" ] || [ -s "$dir/unconfirmed" ] && echo 3 || echo 0)" "$rc"
     ;;
+  vanished-file)
+    # A job file removed while the run waits for room in the queue: the run stops at it, naming
+    # it, and lists the files not printed.
+    PRINTBED_CUPSD_CONF="MaxJobs 2" printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 5
+    cupsdisable fq
+    start_run 60
+    wait_until "the run to wait for room" grep -q 'La cola de la impresora está llena' "$dir/err"
+    rm "$folder/l4.001"
+    cupsenable fq
+    finish_run
+    account
+    check "$case_name: exit" 1 "$rc"
+    check "$case_name: sent before the file vanished" "l1.001 l2.001 l3.001" "$(sent_keys | xargs)"
+    grep -q "l4.001" <(grep -v '^No se imprimieron' "$dir/err") \
+      || { echo "FAIL $case_name: the vanished file is not named: $(cat "$dir/err")"; fail=1; }
+    check "$case_name: the files not printed" "No se imprimieron: l4.001, l5.001" \
+      "$(grep '^No se imprimieron' "$dir/err")"
+    ;;
   *)
     echo "usage: faults_test.sh ZORVIK CASE"; exit 2 ;;
 esac

@@ -149,7 +149,8 @@ check "40 MB job: every byte arrives" "$(tail -c +12 "$dir/large/big.001" | md5s
 (ulimit -v $((120 * 1024)); "$zorvik" print -q --printer "$queue" "$dir/large" 2>"$dir/err" </dev/null)
 rc=$?
 check "out of memory: exit" 1 "$rc"
-check "out of memory: said plainly" "No hay memoria suficiente para terminar esta operación." \
+check "out of memory: said plainly, with what was not printed" \
+  "$(printf 'No hay memoria suficiente para terminar esta operación.\nNo se imprimieron: big.001')" \
   "$(cat "$dir/err")"
 
 rm "$dir/jobs/two.001"

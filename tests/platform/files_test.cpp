@@ -33,25 +33,38 @@ TEST(FilesTest, RemovesOnlyTheTemporariesOfEndedWriters) {
     if (ended == 0)
         ::_exit(0);
     ::waitpid(ended, nullptr, 0);
-    char endedSuffix[32], ownSuffix[32];
+    char endedSuffix[32], ownSuffix[32], endedMark[32];
     std::snprintf(endedSuffix, sizeof endedSuffix, ".%x.1f", static_cast<unsigned>(ended));
     std::snprintf(ownSuffix, sizeof ownSuffix, ".%x.2", static_cast<unsigned>(::getpid()));
+    std::snprintf(endedMark, sizeof endedMark, "~%x~1f", static_cast<unsigned>(ended));
     testing::TempFolder folder;
-    std::string abandoned = std::string(".LIST.txt") + endedSuffix;
+    // As this version names them, and as earlier ones did.
+    std::vector<std::string> abandoned = {std::string(".~ETBIG_001") + endedMark,
+                                          std::string(".LIST.txt") + endedSuffix};
     std::vector<std::string> kept = {
         std::string(".LIST2.txt") + ownSuffix,  // a writer still at work
         std::string("LIST.txt") + endedSuffix,  // no leading dot: not a temporary
         ".LIST.txt.zz.1",                       // no process number
         "LIST.txt",
     };
-    folder.write(abandoned, "half");
+    for (const std::string& name : abandoned)
+        folder.write(name, "half");
+    folder.write(std::string(".~recent") + endedMark, "");
     for (const std::string& name : kept)
         folder.write(name, "");
     folder.write(std::string(".sub") + endedSuffix + "/x", "");  // a folder, whatever its name
 
+    auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& name : abandoned)
+        std::filesystem::last_write_time(folder.path() / name, anHourAgo);
+
     FolderHandle handle(folder.path());
-    EXPECT_EQ(removeAbandonedReplacements(handle.fd()), 1);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / abandoned));
+    // Only what nobody wrote for a minute: a folder shared with another machine may hold the
+    // temporaries of its live writers.
+    EXPECT_EQ(removeAbandonedReplacements(handle.fd(), std::chrono::minutes(1)), 2);
+    for (const std::string& name : abandoned)
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+    EXPECT_EQ(removeAbandonedReplacements(handle.fd()), 1);  // the recent one
     for (const std::string& name : kept)
         EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/files.h"
 
 #include "tests/support/temp_folder.h"
 
@@ -37,7 +40,7 @@ TEST(PrintHistoryTest, OneLinePerJobWithItsLatestStateAndNoBrokenLineAfterACrash
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].job.fileName, "a.001");
     EXPECT_EQ(entries[0].state, "completado");
-    EXPECT_EQ(entries[1].job.fileName, "b .001");  // a tab would break the line
+    EXPECT_EQ(entries[1].job.fileName, "b\t.001");  // escaped in the file, whole when read
     EXPECT_EQ(entries[1].job.record, 3u);
     EXPECT_EQ(entries[1].state, "enviado");
     EXPECT_EQ(entries[2].job.jobId, 9);
@@ -56,6 +59,77 @@ TEST(PrintHistoryTest, PastItsLimitTheHistoryMovesAsideAndStaysReadable) {
     std::vector<HistoryEntry> entries = readHistory();
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.back().job.fileName, "new.001");
+}
+
+std::string historyText() {
+    return platform::readWholeFile(historyFile()).value_or("");
+}
+
+// A name with tabs, line ends or a backslash is kept escaped, as the command line shows it, and
+// read back byte for byte, so that it can be matched to its file.
+TEST(PrintHistoryTest, NamesKeepEveryByte) {
+    testing::TempFolder driveC;
+    ::setenv("ZORVIK_DRIVE_C", driveC.path().c_str(), 1);
+    const std::string name = "a\tb\r\nc\\x09\x1b\xe9.001";
+    TakenJob taken = job(4, name);
+    taken.folder = "/srv/la\nbels";
+    ASSERT_EQ(recordTakenJob(taken), std::nullopt);
+    std::string text = historyText();
+    EXPECT_NE(text.find("\t/srv/la\\x0Abels\ta\\x09b\\x0D\\x0Ac\\\\x09\\x1B\xe9.001\t"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    HistoryContents history = readHistoryContents();
+    ASSERT_EQ(history.entries.size(), 1u);
+    EXPECT_EQ(history.entries[0].job.fileName, name);
+    EXPECT_EQ(history.entries[0].job.folder, "/srv/la\nbels");
+    EXPECT_EQ(history.damagedLines, 0u);
+}
+
+// Damaged lines are skipped and counted; the rest shows. A line cut short inside its state must
+// not pass for a state of the job after the next append.
+TEST(PrintHistoryTest, DamagedLinesAreSkippedAndCounted) {
+    testing::TempFolder driveC;
+    ::setenv("ZORVIK_DRIVE_C", driveC.path().c_str(), 1);
+    recordTakenJob(job(1, "good.001"));
+    const std::string good = historyText();
+    const std::string tail = good.substr(good.find('\t'));  // all but the time
+    std::string damaged[] = {
+        "2026-12-12 10:00:00\tzebra\t/srv\tx.001\tsiete\ttitle\t2\tenviado\n",  // record
+        "2026-12-12 10:00:00\tzebra\t/srv\tx.001\t\ttitle\t-3\tenviado\n",      // job id
+        "2026-12-12 10:00:00\tzebra\t/srv\tx.001\t\ttitle\t99999999999\tenviado\n",
+        "ayer" + tail,                                            // time
+        "2026-12-12 10:00:00\tzebra\t/srv\tx.001\t\ttitle\t4\n",  // fields
+        std::string("\x8f\x00\xff random \x01 bytes\n", 19),
+    };
+    for (const std::string& line : damaged)
+        std::ofstream(historyFile(), std::ios::app | std::ios::binary) << line;
+    recordTakenJob(job(5, "five.001"));
+    // Cut in the middle of the state of job 5's line: the next append starts a line of its own.
+    std::ofstream(historyFile(), std::ios::app) << "2026-12-12 10:00:00\tzebra\t/srv/labels\t"
+                                                   "five.001\t\tArchivo\t5\tcomple";
+    recordJobState(job(6, "six.001"), "enviado");
+
+    HistoryContents history = readHistoryContents();
+    ASSERT_EQ(history.entries.size(), 3u);
+    EXPECT_EQ(history.entries[0].job.fileName, "good.001");
+    EXPECT_EQ(history.entries[1].job.jobId, 5);
+    EXPECT_EQ(history.entries[1].state, "enviado");
+    EXPECT_EQ(history.entries[2].job.jobId, 6);
+    EXPECT_EQ(history.damagedLines, std::size(damaged) + 1);
+}
+
+TEST(PrintHistoryTest, AnUnwritableHistoryIsSaid) {
+    testing::TempFolder driveC;
+    ::setenv("ZORVIK_DRIVE_C", driveC.path().c_str(), 1);
+    std::filesystem::create_directories(historyFile());  // a folder where the file should be
+    std::optional<std::string> problem = recordTakenJob(job(1, "a.001"));
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(
+        problem->rfind(
+            "No se puede escribir el historial " + historyFile().string() + ": es una carpeta.", 0),
+        0u)
+        << *problem;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "jobs/run_time_error.h"
 #include "platform/cups_spooler.h"
 #include "platform/run_lock.h"
+#include "print/print_history.h"
 #include "print/unfinished_jobs.h"
 #include "tests/printrun/print_run_fixture.h"
 
@@ -253,6 +254,36 @@ TEST_F(PrintRunTest, ASecondRunOfTheSameFolderToTheSamePrinterAsksFirst) {
     run->op.confirmAnswer = true;  // the operator prints anyway
     EXPECT_EQ(run->print(), RunOutcome::Completed);
     EXPECT_EQ(arrived(1), std::vector<std::string>{"A\r\n\f"});
+}
+
+TEST_F(PrintRunTest, AnUnwritableHistoryIsSaidOncePerRunAndEveryLabelPrints) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    for (const char* name : {"a.001", "b.001", "c.001"})
+        run->jobs.write(name, std::string("A\r\n1\r\nS\r\n\r\n") + name + "\r\n");
+    run->select();
+    std::filesystem::create_directories(historyFile());  // nothing can be appended to it
+    EXPECT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(3).size(), 3u);
+    ASSERT_EQ(run->op.messages.size(), 1u) << ::testing::PrintToString(run->op.messages);
+    EXPECT_TRUE(run->op.messages[0].starts_with("No se puede escribir el historial "))
+        << run->op.messages[0];
+}
+
+TEST_F(PrintRunTest, ADriveCWithoutRoomForTheLockSaysSoAndPrints) {
+    run->jobs.write("folder.lsf", controlFile("ZEBRA"));
+    run->jobs.write("a.001", "A\r\n1\r\nS\r\n\r\nA\r\n");
+    run->select();
+    run->driveC.write("ZORVIK/locks", "a file where the folder should be");
+    EXPECT_EQ(run->print(), RunOutcome::Completed);
+    EXPECT_EQ(arrived(1), std::vector<std::string>{"A\r\n\f"});
+    EXPECT_TRUE(run->op.questions.empty());
+    ASSERT_EQ(run->op.messages.size(), 1u) << ::testing::PrintToString(run->op.messages);
+    EXPECT_EQ(run->op.messages[0],
+              "No se puede crear el bloqueo de impresión en la carpeta " +
+                  (run->driveC.path() / "ZORVIK" / "locks").string() +
+                  ": no es una carpeta. No se puede comprobar si otra impresión está enviando la "
+                  "carpeta " +
+                  run->state.folder.current.string() + ".");
 }
 
 TEST_F(PrintRunTest, UnreadableFileStopsTheRunAndKeepsTheRestSelected) {

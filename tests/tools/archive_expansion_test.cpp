@@ -8,9 +8,12 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "jobs/file_mask.h"
+#include "jobs/job_folder.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "tests/support/scoped_environment.h"
@@ -124,6 +127,22 @@ TEST_F(ArchiveExpansionTest, RefusesEntriesThatWouldLeaveTheFolderAndExpandsTheR
     EXPECT_EQ(readFile(into() / "B2.002"), "last");
 }
 
+// libarchive hands on a zip entry's name only up to a NUL byte: "a.001\0.sh" would be written as
+// "a.001". Such an entry is refused.
+TEST_F(ArchiveExpansionTest, RefusesAZipEntryWhoseNameHoldsANul) {
+    std::string zip = testing::archiveBytes({{"a.001#evil.sh", "hidden"}, {"b.002", "kept"}});
+    for (std::size_t at = zip.find("a.001#"); at != std::string::npos; at = zip.find("a.001#"))
+        zip[at + 5] = '\0';
+    fs::path archive = outside() / "nul.zvk";
+    platform::replaceFile(archive, zip);
+    platform::ProcessResult result = expand(archive);
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    EXPECT_TRUE(contains(
+        result.output, "Rechazado \"a.001\\x00evil.sh\": su nombre tiene un carácter nulo (\\x00)"))
+        << result.output;
+    EXPECT_EQ(everythingIn(into()), std::vector<std::string>{"b.002"});
+}
+
 TEST_F(ArchiveExpansionTest, SaysWhenTheArchiveCannotBeRead) {
     std::string zip = testing::archiveBytes({{"A1.001", std::string(5000, 'x')}});
     struct Case {
@@ -179,30 +198,73 @@ TEST_F(ArchiveExpansionTest, StopsADecompressionBombAtTheLimitLeavingNoPartialFi
     }
 }
 
-// The archive arrives through a pipe, so the program is caught halfway through a file.
-TEST_F(ArchiveExpansionTest, AnInterruptedExpansionLeavesNoPartialFile) {
-    std::string tar = testing::archiveBytes({{"A1.001", std::string(2'000'000, 'x')}},
-                                            testing::TestArchiveFormat::Tar);
-    fs::path fifo = outside() / "labels.zvk";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_directories(into());
-    platform::ChildProcess child(ZORVIK_ZDARC, {fifo.string()},
-                                 platform::ProcessOptions::captured().inFolder(into()));
-    int pipe = openForWritingOnceRead(fifo, child);
-    ASSERT_GE(pipe, 0) << child.output();
-    std::size_t half = 1'000'000;
-    auto previous = std::signal(SIGPIPE, SIG_IGN);  // a program that ended early fails the write
-    ssize_t written = ::write(pipe, tar.data(), half);
-    std::signal(SIGPIPE, previous);
-    ASSERT_EQ(written, static_cast<ssize_t>(half)) << child.output();
-    // Past the first pipe's worth of data, the program is writing its temporary file.
-    ASSERT_EQ(everythingIn(into()).size(), 1u);
-    ::kill(child.processId(), SIGHUP);
-    for (int step = 0; step < 600 && !child.waitStep(platform::kProcessWaitStep); ++step) {
+// An expansion fed through a pipe, held halfway through its second file: the first is written.
+class HalfwayExpansion {
+  public:
+    HalfwayExpansion(const fs::path& archive, const fs::path& into) {
+        std::string tar = testing::archiveBytes(
+            {{"A0.001", "first label"}, {"A1.001", std::string(2'000'000, 'x')}},
+            testing::TestArchiveFormat::Tar);
+        EXPECT_EQ(::mkfifo(archive.c_str(), 0600), 0);
+        fs::create_directories(into);
+        child_.emplace(ZORVIK_ZDARC, std::vector<std::string>{archive.string()},
+                       platform::ProcessOptions::captured().inFolder(into));
+        pipe_ = openForWritingOnceRead(archive, *child_);
+        EXPECT_GE(pipe_, 0) << child_->output();
+        std::size_t half = 1'000'000;
+        auto previous = std::signal(SIGPIPE, SIG_IGN);  // a program that ended early fails it
+        ssize_t written = ::write(pipe_, tar.data(), half);
+        std::signal(SIGPIPE, previous);
+        EXPECT_EQ(written, static_cast<ssize_t>(half)) << child_->output();
     }
-    ::close(pipe);
-    EXPECT_EQ(child.exitStatus(), 128 + SIGHUP);
-    EXPECT_EQ(everythingIn(into()), std::vector<std::string>{});
+    ~HalfwayExpansion() {
+        if (pipe_ >= 0)
+            ::close(pipe_);
+    }
+
+    // Ends the program with `signal`; what it wrote.
+    std::string end(int signal) {
+        ::kill(child_->processId(), signal);
+        for (int step = 0; step < 600 && !child_->waitStep(platform::kProcessWaitStep); ++step) {
+        }
+        EXPECT_EQ(child_->exitStatus(), 128 + signal);
+        return child_->output();
+    }
+
+  private:
+    std::optional<platform::ChildProcess> child_;
+    int pipe_ = -1;
+};
+
+// The program is caught halfway through a file: the files written before are said, even though
+// the signal ends it before it could flush anything at its end.
+TEST_F(ArchiveExpansionTest, AnInterruptedExpansionLeavesNoPartialFileAndSaysWhatItWrote) {
+    HalfwayExpansion expansion(outside() / "fed.zvk", into());
+    // Past the first pipe's worth of data, the program is writing its temporary file.
+    ASSERT_EQ(everythingIn(into()).size(), 2u);
+    std::string output = expansion.end(SIGHUP);
+    EXPECT_EQ(everythingIn(into()), std::vector<std::string>{"A0.001"});
+    EXPECT_EQ(output, "Descomprimido: A0.001\n");
+}
+
+// kill -9 leaves the temporary file: it is hidden, no job-file mask takes it, and the next
+// expansion in that folder removes it.
+TEST_F(ArchiveExpansionTest, AKilledExpansionLeavesNothingAPrintCouldSend) {
+    {
+        HalfwayExpansion expansion(outside() / "fed.zvk", into());
+        EXPECT_EQ(expansion.end(SIGKILL), "Descomprimido: A0.001\n");
+    }
+    std::vector<std::string> left = everythingIn(into());
+    ASSERT_EQ(left.size(), 2u);
+    const std::string& temporary = left[0];
+    EXPECT_TRUE(temporary.starts_with(".")) << temporary;
+    for (std::string_view mask : {kJobFileMask, kControlFileMask, kArchiveMask})
+        EXPECT_FALSE(FileMask(mask).matches(temporary)) << temporary << " " << mask;
+    EXPECT_EQ(listJobFiles(into()), std::vector<std::string>{"A0.001"});
+
+    platform::ProcessResult next = expand(std::vector<TestEntry>{{"B2.002", "next"}});
+    EXPECT_EQ(next.exitStatus, 0) << next.output;
+    EXPECT_EQ(everythingIn(into()), (std::vector<std::string>{"A0.001", "B2.002"}));
 }
 
 }  // namespace

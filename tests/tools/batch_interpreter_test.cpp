@@ -73,7 +73,7 @@ TEST_F(BatchInterpreterTest, PortReceivesEachFileOnlyAfterThePauseBeforeItIsAnsw
     folder_.write("jobs/A1.001", first);
     folder_.write("jobs/B2.002", second);
     writeLines(platform::mapDriveCPath(kPortBatchFile),
-               portBatchLines(folder_.path() / "jobs", {"A1.001", "B2.002"}, batchPortText(1)));
+               portBatch(folder_.path() / "jobs", {"A1.001", "B2.002"}, batchPortText(1)).lines);
 
     platform::ChildProcess child(ZORVIK_BAT, batch::interpreterArguments(kPortBatchStart),
                                  platform::ProcessOptions::captured().withInputPipe().inFolder(
@@ -99,13 +99,27 @@ TEST_F(BatchInterpreterTest, FileNameWithShellCharactersIsCopiedNeverRun) {
     const std::string name = "a; touch ran & touch ran | $(touch ran) `touch ran`.001";
     folder_.write("jobs/" + name, "label bytes");
     writeLines(platform::mapDriveCPath(kPortBatchFile),
-               portBatchLines(folder_.path() / "jobs", {name}, batchPortText(5)));
+               portBatch(folder_.path() / "jobs", {name}, batchPortText(5)).lines);
     environment_.set("ZORVIK_PORT_COM3", port_("COM3").string());
     platform::ProcessResult result = runBatch(kPortBatchStart, kPortBatchWorkingFolder);
     EXPECT_EQ(result.exitStatus, 0) << result.output;
     EXPECT_EQ(portBytes("COM3"), "label bytes");
     for (const fs::path& folder : {folder_.path() / "jobs", folder_.path() / "C" / "Zorvik"})
         EXPECT_FALSE(fs::exists(folder / "ran")) << folder;
+}
+
+TEST_F(BatchInterpreterTest, NoLineReplacesTheArchiveProgramOfDriveC) {
+    folder_.write("C/Zorvik/ZDARC.EXE", "the program");
+    folder_.write("C/LIST3.txt", "label");
+    folder_.write("C/ZDARC.EXE", "another program");
+    writeLines(platform::mapDriveCPath(kPortBatchFile),
+               {"copy /b C:\\LIST3.txt ZDARC.EXE", "copy C:\\LIST3.txt c:\\zorvik\\zdarc.exe",
+                "copy /b C:\\ZDARC.EXE C:\\ZORVIK", "copy /b C:\\LIST3.txt C:\\kept.txt"});
+    platform::ProcessResult result = runBatch(kPortBatchStart, kPortBatchWorkingFolder);
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    EXPECT_EQ(readFile(folder_.path() / "C/Zorvik/ZDARC.EXE"), "the program");
+    EXPECT_EQ(countOf(result.output, "es un programa de Zorvik"), 3u) << result.output;
+    EXPECT_EQ(readFile(folder_.path() / "C/kept.txt"), "label");
 }
 
 TEST_F(BatchInterpreterTest, SerialPortBatchFileSendsTheFirstRecordToCom1) {
@@ -129,16 +143,20 @@ TEST_F(BatchInterpreterTest, AFailedLineIsReportedAndTheNextOneRuns) {
                                             " Lpt1:\r\ndir\r\ncopy /b\r\ncopy /y a b\r\n" +
                                             "copy /b " + (jobs / "A1.001").string() +
                                             " D:\\A1.001\r\ncopy /b " + (jobs / "A1.001").string() +
-                                            " lpt1\r\n");
+                                            " lpt1\r\ncopy /b " + (jobs / "A1.001").string() +
+                                            " Com9:\r\n");
     platform::ProcessResult result = runBatch("cmd /c fails.bat", kPortBatchWorkingFolder);
     EXPECT_EQ(result.exitStatus, 1);
     for (std::string message :
          {"No se puede leer el archivo " + (jobs / "missing.001").string(),
           std::string("Orden no reconocida: dir"),
           std::string("Falta el origen o el destino de la copia: copy /b"),
-          std::string("Modificador no admitido: /y"), std::string("Ruta no válida: D:\\A1.001")})
+          std::string("Modificador no admitido: /y"), std::string("Ruta no válida: D:\\A1.001"),
+          std::string("Puerto no disponible: Com9: (los puertos son Lpt1 a Lpt3 y Com1 a Com5)")})
         EXPECT_NE(result.output.find(message + "\n"), std::string::npos) << message;
     EXPECT_EQ(portBytes("LPT1"), "A1");
+    EXPECT_EQ(platform::listRegularFiles(platform::mapDriveCPath(kPortBatchWorkingFolder)),
+              std::vector<std::string>{"fails.bat"});
 }
 
 TEST_F(BatchInterpreterTest, UsageErrorsAndAMissingScript) {

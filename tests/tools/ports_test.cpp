@@ -35,5 +35,15 @@ TEST(PortsTest, MapsPortNamesInAnyCaseWithOrWithoutColon) {
         EXPECT_FALSE(portDevice(other)) << other;
 }
 
+// Other device names never become files in the working folder; file names and drives stay files.
+TEST(PortsTest, TellsDevicesThatAreNoMappedPortFromFiles) {
+    for (const char* device :
+         {"Com9:", "com9", "COM10", "Lpt0:", "LPT4", "Prn", "aux:", "NUL", "con", "Usb001:"})
+        EXPECT_TRUE(isUnmappedDevice(device)) << device;
+    for (const char* file : {"Com1:", "lpt3", "C:", "d:", "x.001", "Company.txt", "Com9.txt",
+                             "/tmp/Com9:", "C:\\Com9:", "a:b:", ":", "", "LPT"})
+        EXPECT_FALSE(isUnmappedDevice(file)) << file;
+}
+
 }  // namespace
 }  // namespace zorvik::platform

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/file_copy.h"
+#include "platform/ports.h"
 #include "tools/batch/batch_messages.h"
 #include "tools/batch/batch_paths.h"
 
@@ -39,6 +40,8 @@ CopyReport copyToFile(const fs::path& source, const CopyCommand& command, fs::pa
     std::error_code error;
     if (fs::is_directory(target, error))
         target /= source.filename();
+    if (isOwnProgram(target))
+        return {false, ownProgramRefused(command.destination)};
     return reportOf(platform::copyFileReplacing(source, target), command,
                     cannotWriteFile(command.destination));
 }
@@ -49,6 +52,8 @@ CopyReport runCopy(const CopyCommand& command) {
     std::optional<fs::path> source = batchFilePath(command.source);
     if (!source)
         return {false, invalidPath(command.source)};
+    if (platform::isUnmappedDevice(command.destination))
+        return {false, unknownPort(command.destination)};
     std::optional<CopyDestination> destination = copyDestination(command.destination);
     if (!destination)
         return {false, invalidPath(command.destination)};

@@ -31,6 +31,16 @@ std::string cannotWritePort(std::string_view port, std::string_view device) {
            ")";
 }
 
+std::string unknownPort(std::string_view name) {
+    return "Puerto no disponible: " + std::string(name) +
+           " (los puertos son Lpt1 a Lpt3 y Com1 a Com5)";
+}
+
+std::string ownProgramRefused(std::string_view destination) {
+    return "No se copia sobre " + std::string(destination) +
+           ": es un programa de Zorvik y no se reemplaza desde un archivo BAT";
+}
+
 std::string cannotOpenOutput(std::string_view name) {
     return "No se puede abrir el archivo " + std::string(name);
 }

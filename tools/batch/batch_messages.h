@@ -17,6 +17,8 @@ std::string invalidPath(std::string_view name);
 std::string cannotReadFile(std::string_view name);
 std::string cannotWriteFile(std::string_view name);
 std::string cannotWritePort(std::string_view port, std::string_view device);
+std::string unknownPort(std::string_view name);
+std::string ownProgramRefused(std::string_view destination);
 std::string cannotOpenOutput(std::string_view name);
 
 }  // namespace zorvik::batch

@@ -1,8 +1,11 @@
 #include "tools/batch/batch_paths.h"
 
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/drive_c.h"
+#include "platform/files.h"
+#include "tools/archive_program.h"
 
 namespace zorvik::batch {
 
@@ -11,6 +14,11 @@ namespace {
 bool hasDriveLetter(std::string_view name) {
     return name.size() >= 2 && name[1] == ':' &&
            ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
+bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a.empty() ? "." : a, b.empty() ? "." : b, error);
 }
 
 }  // namespace
@@ -32,6 +40,12 @@ std::optional<CopyDestination> copyDestination(std::string_view name) {
     if (!file)
         return std::nullopt;
     return CopyDestination{std::nullopt, *file};
+}
+
+bool isOwnProgram(const std::filesystem::path& target) {
+    std::filesystem::path program = platform::mapDriveCPath(kArchiveProgramPath);
+    return platform::equalsIgnoringCase(target.filename().string(), kArchiveProgramName) &&
+           sameFolder(target.parent_path(), program.parent_path());
 }
 
 }  // namespace zorvik::batch

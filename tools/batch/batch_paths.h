@@ -21,4 +21,8 @@ struct CopyDestination {
 
 std::optional<CopyDestination> copyDestination(std::string_view name);
 
+// Whether `target` is one of the programs that Zorvik keeps in its folder of drive C (the archive
+// program), in any case: a batch line must never replace them.
+bool isOwnProgram(const std::filesystem::path& target);
+
 }  // namespace zorvik::batch

@@ -6,9 +6,12 @@
 #include <memory>
 #include <optional>
 
+#include "jobs/control_escapes.h"
+#include "platform/file_replacement.h"
 #include "tools/zdarc/entry_file_writer.h"
 #include "tools/zdarc/entry_path.h"
 #include "tools/zdarc/expansion_messages.h"
+#include "tools/zdarc/zip_entry_names.h"
 
 namespace zorvik::zdarc {
 
@@ -69,6 +72,8 @@ void ArchiveExpansion::expand(const std::string& archivePath) {
         report_.problem(archiveUnreadable(archivePath));
         return;
     }
+    // What an expansion killed halfway left: hidden, but still taking room.
+    platform::removeAbandonedReplacements(root_.fd());
     expandEntries(reader.get(), archivePath);
 }
 
@@ -85,6 +90,10 @@ void ArchiveExpansion::expandEntries(archive* reader, const std::string& archive
                                           : archiveDamaged(archivePath));
             return;
         }
+        if (!nulNamesRead_ &&
+            (archive_format(reader) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP)
+            nulNames_ = zipNamesWithNul(archivePath);
+        nulNamesRead_ = true;
         if (!expandEntry(reader, entry, archivePath))
             return;
     }
@@ -98,7 +107,9 @@ bool ArchiveExpansion::expandEntry(archive* reader, archive_entry* entry,
     }
     std::string name = entryName(entry);
     EntryPath path = checkEntryPath(name);
-    if (name.empty()) {
+    if (auto cut = nulNames_.find(name); cut != nulNames_.end()) {
+        report_.problem(refusedNulInName(escapeControls(cut->second)));
+    } else if (name.empty()) {
         report_.problem(refusedNameless());
     } else if (path.verdict == EntryPathVerdict::Absolute) {
         report_.problem(refusedAbsolutePath(name));

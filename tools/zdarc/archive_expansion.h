@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_set>
 
@@ -43,6 +44,9 @@ class ArchiveExpansion {
     std::uint64_t entries_ = 0;
     std::uint64_t totalBytes_ = 0;
     std::unordered_set<std::string> linkEntries_;  // paths of the link entries met so far
+    // Zip entry names that hold a NUL, by the part before it (see zip_entry_names.h).
+    std::map<std::string, std::string> nulNames_;
+    bool nulNamesRead_ = false;
 };
 
 }  // namespace zorvik::zdarc

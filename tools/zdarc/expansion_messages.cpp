@@ -42,6 +42,10 @@ std::string refusedTooLarge(const std::string& entry, std::uint64_t limit) {
     return refused(entry, "supera el límite de " + std::to_string(limit) + " bytes por archivo");
 }
 
+std::string refusedNulInName(const std::string& escapedEntry) {
+    return refused(escapedEntry, "su nombre tiene un carácter nulo (\\x00)");
+}
+
 std::string refusedNameless() {
     return "Rechazada una entrada sin nombre";
 }

@@ -16,6 +16,7 @@ std::string refusedSpecialFile(const std::string& entry);
 std::string refusedThroughLink(const std::string& entry);
 std::string refusedTooLarge(const std::string& entry, std::uint64_t limit);
 std::string refusedNameless();
+std::string refusedNulInName(const std::string& escapedEntry);
 
 std::string stoppedAtTotalLimit(const std::string& entry, std::uint64_t limit);
 std::string stoppedAtEntryLimit(std::uint64_t limit);

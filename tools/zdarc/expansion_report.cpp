@@ -7,7 +7,9 @@
 namespace zorvik::zdarc {
 
 void ExpansionReport::fileWritten(const std::string& path) {
+    // Flushed line by line: a signal that ends the program must not take the lines with it.
     std::printf("%s\n", fileWrittenLine(path).c_str());
+    std::fflush(stdout);
 }
 
 void ExpansionReport::problem(const std::string& message) {
