@@ -62,8 +62,10 @@ make_data_file() {  # count
   printf 'A\r\n1\r\nS\r\nAA\r\n%s\r\n00^XA\r\n00^XA\r\nAAKEY=\r\n00^XZ\r\n' "$values" >"$folder/d.001"
 }
 
-start_run() {  # wait-seconds
-  "$zorvik" print -d "$PRINTBED_QUEUE" --yes --wait "$1" "$folder" </dev/null >"$dir/out" 2>"$dir/err" &
+start_run() {  # wait-seconds [option...]
+  local wait=$1
+  shift
+  "$zorvik" print -d "$PRINTBED_QUEUE" --yes --wait "$wait" "$@" "$folder" </dev/null >"$dir/out" 2>"$dir/err" &
   run=$!
 }
 
@@ -73,10 +75,12 @@ finish_run() {
   rc=$?
 }
 
-# The keys of the jobs the run listed: a data file's lines are its records, in order.
-sent_keys() {
-  awk -F'\t' '$1 == "d.001" { print "d.001 (registro " ++r ")"; next } { print $1 }' "$dir/out"
+# The jobs the run listed, KEY<TAB>JOB-ID: a data file's lines are its records, in order.
+listed_jobs() {
+  awk -F'\t' '$1 == "d.001" { print "d.001 (registro " ++r ")\t" $2; next } { print $1 "\t" $2 }' \
+    "$dir/out"
 }
+sent_keys() { listed_jobs | cut -f1; }
 
 # Compares what happened with what the run said, and prints the case's summary line.
 account() {
@@ -116,9 +120,9 @@ account() {
          if (/Started backend/) started[id] = 1
          if (/Job completed/) delete started[id]
        } END { for (id in started) print id }' "$PRINTBED_DIR/log/error_log" >"$dir/inflight_ids"
-  awk -F'\t' 'NR == FNR { inflight[$1] = 1; next } $2 in inflight { print $1 }' \
-    "$dir/inflight_ids" "$dir/out" | sort >"$dir/inflight"
-  [ "$case_name" = server-restart ] || : >"$dir/inflight"
+  listed_jobs | awk -F'\t' 'NR == FNR { inflight[$1] = 1; next } $2 in inflight { print $1 }' \
+    "$dir/inflight_ids" - | sort >"$dir/inflight"
+  case $case_name in server-restart*|server-back-later) ;; *) : >"$dir/inflight" ;; esac
   check "$case_name: delivered + reported = all: none both delivered and reported" "" \
     "$(comm -12 "$dir/delivered" "$dir/reported" | comm -23 - "$dir/inflight")"
   check "$case_name: nothing delivered that was said not to be sent" "" \
@@ -132,7 +136,7 @@ account() {
   while IFS= read -r label; do
     [ -z "$label" ] && continue
     # The job: as listed, or (a job whose answer was lost) as the server's page log names it.
-    job=$(awk -F'\t' -v key="$label" '$1 == key { print $2 }' "$dir/out")
+    job=$(listed_jobs | awk -F'\t' -v key="$label" '$1 == key { print $2 }')
     [ -n "$job" ] || job=$(grep -F ",  $label  ," "$PRINTBED_DIR/log/page_log" | awk '{ print $3 }' | sort -u)
     if grep -qxF "$label" "$dir/inflight" || { [ -n "$job" ] \
       && [ "$(grep -c "\[Job $job\] Started backend" "$PRINTBED_DIR/log/error_log")" -gt 1 ]; }; then
@@ -179,7 +183,7 @@ case $case_name in
     PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
     trap 'printbed_stop; rm -rf "$dir"' EXIT
     make_files 200
-    start_run 60
+    start_run 60 --server-wait 0
     wait_until "50 jobs listed" lines_at_least 50
     printbed_restart_server TERM
     finish_run
@@ -198,7 +202,7 @@ case $case_name in
     printbed_start fq 2>/dev/null || exit 1
     trap 'printbed_stop; rm -rf "$dir"' EXIT
     make_files 200
-    start_run 2
+    start_run 2 --server-wait 0
     wait_until "50 jobs listed" lines_at_least 50
     printbed_stop_server KILL
     finish_run
@@ -219,6 +223,77 @@ case $case_name in
     unexplained=$(grep '^No se pudo confirmar que llegó' "$dir/err" \
       | grep -vE "\(trabajo [0-9]+\): sin confirmar: (el servidor de impresión en $CUPS_SERVER no responde|se perdió la conexión con el servidor de impresión en $CUPS_SERVER)")
     check "$case_name: --wait says why it could not confirm" "" "$unexplained"
+    ;;
+  server-restart-ridden|server-restarts-twice|server-restart-data)
+    # Restarted once or twice while the run sends: the run waits for the server, settles the job
+    # in flight and goes on; every label arrives exactly once and the run ends 0.
+    PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    if [ "$case_name" = server-restart-data ]; then make_data_file 300; else make_files 200; fi
+    start_run 20
+    wait_until "50 jobs listed" lines_at_least 50
+    printbed_restart_server TERM
+    if [ "$case_name" = server-restarts-twice ]; then
+      wait_until "120 jobs listed" lines_at_least 120
+      printbed_restart_server TERM
+    fi
+    finish_run
+    account
+    check "$case_name: nothing left unsent" "" "$(cat "$dir/not_sent")"
+    # --wait may name the job that the server was handing to the printer as it stopped (exit 3).
+    check "$case_name: exit" "$(comm -23 "$dir/undelivered" "$dir/inflight" | grep -q . || \
+      { [ -s "$dir/undelivered" ] && echo 3; } || echo 0)" "$rc"
+    grep -q "no responde; se reintenta" "$dir/err" \
+      || { echo "FAIL $case_name: the wait for the server is not said: $(head -3 "$dir/err")"; fail=1; }
+    ;;
+  server-back-later)
+    # Killed mid-run and started again 20 s later: the run waits and goes on to its end.
+    PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 200
+    start_run 120
+    wait_until "50 jobs listed" lines_at_least 50
+    printbed_stop_server KILL
+    sleep 20
+    printbed_start_server
+    finish_run
+    account
+    check "$case_name: nothing left unsent" "" "$(cat "$dir/not_sent")"
+    check "$case_name: exit" 0 "$rc"
+    ;;
+  server-never-back)
+    # Killed mid-run for good: the run waits the time it was given, then stops with exit 5.
+    printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 200
+    start_run 2 --server-wait 8
+    wait_until "50 jobs listed" lines_at_least 50
+    printbed_stop_server KILL
+    stopped_at=$(date +%s)
+    finish_run
+    took=$(( $(date +%s) - stopped_at ))
+    account
+    check_stop_names_first_unsent
+    check "$case_name: exit" 5 "$rc"
+    [ "$took" -ge 7 ] && [ "$took" -le 25 ] \
+      || { echo "FAIL $case_name: the run ended $took s after the server"; fail=1; }
+    ;;
+  server-wait-stopped)
+    # Ctrl-C while the run waits for the server: it stops at once, saying what was not sent.
+    printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_files 200
+    start_run 2
+    wait_until "50 jobs listed" lines_at_least 50
+    printbed_stop_server KILL
+    wait_until "the wait for the server" grep -q "se reintenta" "$dir/err"
+    stopped_at=$(date +%s)
+    kill -INT "$run"
+    finish_run
+    took=$(( $(date +%s) - stopped_at ))
+    account
+    check "$case_name: exit" 130 "$rc"
+    [ "$took" -le 5 ] || { echo "FAIL $case_name: the run took $took s to stop"; fail=1; }
     ;;
   printer-down)
     # The printer is switched off after 20 labels and on again once the run has sent everything.
