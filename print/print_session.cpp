@@ -65,7 +65,8 @@ RunOutcome PrintSession::sendJobs(LabelJobSource& source, std::size_t filesAtSta
                                   std::size_t sentBefore) {
     if (!leftoversCleared_) {
         removeAbandonedWorkFiles();
-        reportAbandonedJobs(settleAbandonedJobs(channel_.spooler()));
+        for (const std::string& message : settleAbandonedJobsIntoHistory(channel_.spooler()))
+            op_.showMessage(message, MessageKind::Information);
         leftoversCleared_ = true;
     }
     for (;;) {
@@ -217,13 +218,6 @@ void PrintSession::listTaken(const LabelJob& job, int jobId) {
     op_.jobTaken(taken);
     unfinishedJob_.finished();
     platform::pauseMilliseconds(kPauseAfterJobMs);
-}
-
-void PrintSession::reportAbandonedJobs(const AbandonedJobs& abandoned) {
-    for (const AbandonedJobs::Unlisted& unlisted : abandoned.unlisted) {
-        recordTakenJob(unlisted.job);
-        op_.showMessage(unlistedJobMessage(unlisted), MessageKind::Information);
-    }
 }
 
 // Opens the channel, waiting with growing pauses while the queue is full.

@@ -61,7 +61,6 @@ class PrintSession {
     SendResult rideOutTheServer(const LabelJob& job, platform::SpoolerRefusal& refusal);
     TakenJob takenJobOf(const LabelJob& job, int jobId) const;
     void listTaken(const LabelJob& job, int jobId);
-    void reportAbandonedJobs(const AbandonedJobs& abandoned);
     bool openWaitingForRoom();
     bool writeJobText(std::string_view text);
     RunOutcome sendJobs(LabelJobSource& source, std::size_t filesAtStart, std::size_t sentBefore);

@@ -8,6 +8,7 @@
 #include "platform/drive_c.h"
 #include "platform/process.h"
 #include "print/delivery_tracker.h"
+#include "print/print_history.h"
 
 namespace zorvik {
 namespace fs = std::filesystem;
@@ -233,6 +234,15 @@ AbandonedJobs settleAbandonedJobs(platform::Spooler& spooler) {
             fs::remove(entry.path(), removeError);
     }
     return found;
+}
+
+std::vector<std::string> settleAbandonedJobsIntoHistory(platform::Spooler& spooler) {
+    std::vector<std::string> messages;
+    for (const AbandonedJobs::Unlisted& unlisted : settleAbandonedJobs(spooler).unlisted) {
+        recordTakenJob(unlisted.job);
+        messages.push_back(unlistedJobMessage(unlisted));
+    }
+    return messages;
 }
 
 std::string unlistedJobMessage(const AbandonedJobs::Unlisted& unlisted) {

@@ -68,7 +68,11 @@ struct AbandonedJobs {
 // does not answer now is kept for the next time. Every note settled is removed.
 AbandonedJobs settleAbandonedJobs(platform::Spooler& spooler);
 
-// The message for an unlisted job, and the line that says how many were cancelled.
+// The message for an unlisted job.
 std::string unlistedJobMessage(const AbandonedJobs::Unlisted& unlisted);
+
+// settleAbandonedJobs, with every unlisted job written to the print history as sent; returns the
+// message for each.
+std::vector<std::string> settleAbandonedJobsIntoHistory(platform::Spooler& spooler);
 
 }  // namespace zorvik

@@ -3,11 +3,17 @@
 
 #include "app/cli/command.h"
 #include "jobs/cp1252.h"
+#include "platform/cups_spooler.h"
 #include "print/print_history.h"
+#include "print/unfinished_jobs.h"
 
 namespace zorvik::cli {
 
 int runHistory(const ParsedCommand& command) {
+    // What a killed run sent without listing it goes into the history first.
+    std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
+    for (const std::string& message : settleAbandonedJobsIntoHistory(*spooler))
+        std::cerr << message << '\n';
     HistoryContents history = readHistoryContents();
     const std::vector<HistoryEntry>& entries = history.entries;
     std::size_t first = 0;

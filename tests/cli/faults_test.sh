@@ -295,6 +295,39 @@ case $case_name in
     check "$case_name: exit" 130 "$rc"
     [ "$took" -le 5 ] || { echo "FAIL $case_name: the run took $took s to stop"; fail=1; }
     ;;
+  killed-runs)
+    # 20 runs of a data file of 2,000 records, each killed with kill -9 at a random moment; each
+    # run (and at the end `zorvik history`) settles what the one before left at the server. Then
+    # every label that arrived was listed by its run or reported as sent unlisted, the labels
+    # listed arrived, and no job is left waiting at the server.
+    printbed_start fq 2>/dev/null || exit 1
+    trap 'printbed_stop; rm -rf "$dir"' EXIT
+    make_data_file 2000
+    : >"$dir/listed"
+    : >"$dir/told"
+    for i in $(seq 20); do
+      "$zorvik" print -d "$PRINTBED_QUEUE" --yes --server-wait 0 "$folder" </dev/null \
+        >"$dir/out" 2>>"$dir/told" &
+      run=$!
+      sleep "$((RANDOM % 2)).$((RANDOM % 10))$((RANDOM % 10))"
+      kill -KILL "$run"
+      wait "$run" 2>/dev/null
+      sent_keys >>"$dir/listed"
+    done
+    "$zorvik" history >/dev/null 2>>"$dir/told"
+    printbed_drain 120 || { echo "FAIL $case_name: jobs left at the server"; fail=1; }
+    sed -n 's/^La impresión anterior (PID [0-9]*) envió \(.*\) a la impresora .* que no se listó\.$/\1/p' \
+      "$dir/told" >"$dir/unlisted"
+    find "$PRINTBED_OUT" -name 'job-*.bin' -exec grep -aho $'KEY=[^\r]*' {} + | sed 's/^KEY=//' \
+      | sort >"$dir/arrived"
+    sort "$dir/listed" "$dir/unlisted" >"$dir/accounted"
+    check "$case_name: listed + reported unlisted = arrived" "" \
+      "$(diff "$dir/accounted" "$dir/arrived" | head -n 5)"
+    left=$(lpstat -o "$PRINTBED_QUEUE" 2>/dev/null | wc -l)
+    check "$case_name: no job left at the server" 0 "$left"
+    echo "faults: $case_name: runs 20, labels listed $(wc -l <"$dir/listed"), reported unlisted" \
+      "$(wc -l <"$dir/unlisted"), arrived $(wc -l <"$dir/arrived"), left at the server $left"
+    ;;
   printer-down)
     # The printer is switched off after 20 labels and on again once the run has sent everything.
     PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
