@@ -41,12 +41,14 @@ std::optional<ZplCommand> ZplReader::next() {
     std::size_t end = start + 1 + nameSize;
     // A prefix change takes the next character as it is, even a prefix.
     bool changesPrefix = command.name == "CC" || command.name == "CT";
-    if (changesPrefix && end < text_.size())
+    if (changesPrefix && end < text_.size()) {
         ++end;
-    // Field data runs to the next format command: a control prefix inside it is data.
-    bool fieldData = command.name == "FD" || command.name == "FV";
-    while (end < text_.size() && text_[end] != caret_ && (fieldData || text_[end] != tilde_))
-        ++end;
+    } else {
+        // Field data runs to the next format command: a control prefix inside it is data.
+        bool fieldData = command.name == "FD" || command.name == "FV";
+        while (end < text_.size() && text_[end] != caret_ && (fieldData || text_[end] != tilde_))
+            ++end;
+    }
     for (std::size_t i = start + 1 + nameSize; i < end; ++i) {
         if (text_[i] != '\r' && text_[i] != '\n')
             command.parameters += text_[i];
