@@ -1,5 +1,6 @@
 #include "preview/label_font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,13 +29,39 @@ QString LabelFont::family() {
     return name;
 }
 
-QFont LabelFont::at(int height) {
-    QFont font(family());
+namespace {
+
+QFont unstretched(int height) {
+    QFont font(LabelFont::family());
     font.setPixelSize(std::max(1, height));
     font.setBold(true);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias |
-                                               QFont::ForceOutline));
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The stretch that Qt takes for the face's own width (a condensed face is 75): Qt widens a face
+// by the stretch asked for over this one. Stretching through the font keeps its glyphs in Qt's
+// cache, where a scaled painter would draw every glyph as a path.
+double ownStretch() {
+    static const double stretch = [] {
+        QFont wide = unstretched(100);
+        wide.setStretch(100);
+        double natural = QFontMetricsF(unstretched(100)).horizontalAdvance("MMMMMMMMMM");
+        double atHundred = QFontMetricsF(wide).horizontalAdvance("MMMMMMMMMM");
+        return atHundred > 0 ? 100.0 * natural / atHundred : 100.0;
+    }();
+    return stretch;
+}
+
+}  // namespace
+
+QFont LabelFont::at(int height, int width) {
+    QFont font = unstretched(height);
+    if (width > 0 && width != height && height > 0) {
+        double stretch = ownStretch() * width / height;
+        font.setStretch(std::clamp(static_cast<int>(std::lround(stretch)), 1, 4000));
+    }
     return font;
 }
 
@@ -44,8 +71,8 @@ int LabelFont::textWidth(std::string_view text, int height, int width, int cellA
         return static_cast<int>(characters.size()) * cellAdvance;
     if (height <= 0)
         return 0;
-    QFontMetricsF metrics(at(height));
-    return static_cast<int>(std::lround(metrics.horizontalAdvance(characters) * width / height));
+    QFontMetricsF metrics(at(height, width));
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(characters)));
 }
 
 int LabelFont::baseline(int height) {

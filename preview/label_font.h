@@ -11,8 +11,8 @@ namespace zorvik::preview {
 // and width w dots is the font at h pixels, stretched across by w / h. Needs a QGuiApplication.
 class LabelFont {
   public:
-    // The font at `height` pixels.
-    static QFont at(int height);
+    // The font at `height` pixels, stretched across to `width` (none when 0).
+    static QFont at(int height, int width = 0);
     // The width in dots of `text` (UTF-8) at height x width, or in cells of `cellAdvance` dots.
     static int textWidth(std::string_view text, int height, int width, int cellAdvance = 0);
     // Where the baseline lies below the top of a character cell `height` dots high.

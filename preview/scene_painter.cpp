@@ -27,7 +27,7 @@ int degrees(Rotation rotation) {
 // Sets the painter up for `ink`; a reversed thing turns every dot it covers.
 void useInk(QPainter& painter, Ink ink) {
     QColor colour = ink == Ink::Black ? Qt::black : Qt::white;
-    painter.setCompositionMode(ink == Ink::Reverse ? QPainter::RasterOp_SourceXorDestination
+    painter.setCompositionMode(ink == Ink::Reverse ? QPainter::CompositionMode_Difference
                                                    : QPainter::CompositionMode_SourceOver);
     painter.setPen(colour);
     painter.setBrush(colour);
@@ -43,11 +43,10 @@ void enter(QPainter& painter, const Placement& at, Ink ink, bool labelReversed) 
 void paintText(const TextThing& text, QPainter& painter) {
     if (text.height <= 0 || text.width <= 0)
         return;
-    painter.setFont(LabelFont::at(text.height));
+    painter.setFont(LabelFont::at(text.height, text.width));
     painter.translate(text.left, text.top + LabelFont::baseline(text.height));
     QString characters = QString::fromUtf8(text.text.data(), qsizetype(text.text.size()));
     if (text.cellAdvance <= 0) {
-        painter.scale(double(text.width) / text.height, 1.0);
         painter.drawText(QPointF(0, 0), characters);
         return;
     }
@@ -158,7 +157,7 @@ void paintLabel(const LabelScene& label, QPainter& painter) {
 }
 
 QImage labelImage(const LabelScene& label) {
-    QImage image(std::max(1, label.width), std::max(1, label.height), QImage::Format_RGB32);
+    QImage image(std::max(1, label.width), std::max(1, label.height), QImage::Format_Grayscale8);
     image.fill(Qt::white);
     QPainter painter(&image);
     paintLabel(label, painter);
@@ -166,9 +165,31 @@ QImage labelImage(const LabelScene& label) {
     return image;
 }
 
+QImage monochrome(const QImage& image) {
+    QImage mono(image.size(), QImage::Format_Mono);
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    mono.fill(0);
+    const int width = image.width();
+    const int wholeBytes = width / 8;
+    // Ink is dark: the high bit of its grey is clear.
+    auto ink = [](uchar grey) { return static_cast<unsigned>(~grey >> 7) & 1u; };
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* pixels = image.constScanLine(y);
+        uchar* bits = mono.scanLine(y);
+        for (int byte = 0; byte < wholeBytes; ++byte) {
+            const uchar* eight = pixels + 8 * byte;
+            bits[byte] = static_cast<uchar>(
+                ink(eight[0]) << 7 | ink(eight[1]) << 6 | ink(eight[2]) << 5 | ink(eight[3]) << 4 |
+                ink(eight[4]) << 3 | ink(eight[5]) << 2 | ink(eight[6]) << 1 | ink(eight[7]));
+        }
+        for (int x = wholeBytes * 8; x < width; ++x)
+            bits[wholeBytes] |= static_cast<uchar>(ink(pixels[x]) << (7 - x % 8));
+    }
+    return mono;
+}
+
 bool writeLabelPng(const LabelScene& label, const std::string& path) {
-    QImage image = labelImage(label).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-    return image.save(QString::fromStdString(path), "PNG");
+    return monochrome(labelImage(label)).save(QString::fromStdString(path), "PNG");
 }
 
 bool writeLabelsPdf(const std::vector<LabelScene>& labels, const std::string& path) {

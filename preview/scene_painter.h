@@ -16,6 +16,9 @@ void paintLabel(const LabelScene& label, QPainter& painter);
 // The label as a picture, one pixel per dot, black on white.
 QImage labelImage(const LabelScene& label);
 
+// A label's picture (labelImage) as one bit per dot, 1 for ink.
+QImage monochrome(const QImage& image);
+
 // Writes label as a PNG, one pixel per dot; false when the file cannot be written.
 bool writeLabelPng(const LabelScene& label, const std::string& path);
 
