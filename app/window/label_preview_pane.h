@@ -39,6 +39,8 @@ class LabelPreviewPane : public QWidget {
     void showFile(const MainState& state, const std::string& fileName);
     // Shows nothing (no summary line is chosen).
     void clear();
+    // The file shown; empty when none.
+    const std::string& fileName() const { return fileName_; }
 
     // The zoom in percent of printer dots (100: one screen pixel per dot).
     int zoom() const { return zoom_; }
