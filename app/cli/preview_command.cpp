@@ -1,5 +1,6 @@
 // zorvik preview: a job file's label drawn as the printer would, written as a PNG or a PDF.
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 
 #include "app/cli/command.h"
@@ -50,6 +51,8 @@ std::string readRequest(const ParsedCommand& command, PreviewRequest& request) {
     request.output = command.value("output").value_or("");
     if (request.output.empty())
         return "missing -o OUT.png or -o OUT.pdf";
+    // Opening the job folder makes it the working folder: OUT is taken from where we start.
+    request.output = std::filesystem::absolute(request.output).string();
     std::optional<int> record = numberOption(command, "record", 1, 1 << 30, 1);
     std::optional<int> label = numberOption(command, "label", 1, 1 << 30, 1);
     std::optional<int> dotsPerMm = numberOption(command, "dpmm", 1, 48, 8);

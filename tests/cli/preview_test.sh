@@ -15,7 +15,9 @@ check "png barcode" 750104421 "$(zbarimg --quiet --raw "$dir/one.png" 2>/dev/nul
 check "png size" "400x300" "$(file "$dir/one.png" | grep -o '[0-9]* x [0-9]*' | tr -d ' ')"
 check "not drawn on stderr" "one.001: no dibujado: ^BZ en la línea 5" "$(cat "$dir/err")"
 
-"$zorvik" preview --label 2 "$dir" one.001 -o "$dir/two.png" 2>/dev/null
+mkdir "$dir/out"
+(cd "$dir/out" && "$zorvik" preview --label 2 "$dir" one.001 -o two.png 2>/dev/null)
+mv "$dir/out/two.png" "$dir/two.png"  # a relative OUT is where the command started
 check "second label" SEGUNDA "$(zbarimg --quiet --raw "$dir/two.png" 2>/dev/null)"
 "$zorvik" preview --record 2 "$dir" data.002 -o "$dir/record.png"
 check "data file record" 222 "$(zbarimg --quiet --raw "$dir/record.png" 2>/dev/null)"
