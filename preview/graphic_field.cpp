@@ -9,8 +9,8 @@ namespace zorvik::preview {
 
 namespace {
 
-// The largest picture taken: a label of 4 x 4 metres at 8 dots/mm.
-constexpr int kMaxGraphicBytes = 32 * 1024 * 1024;
+// The largest picture taken: 32 million dots, a 4 in label a metre long at 24 dots/mm.
+constexpr int kMaxGraphicBytes = 4 * 1024 * 1024;
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9')
