@@ -80,10 +80,14 @@ const std::map<std::string, ZplFormat::Handler, std::less<>>& ZplFormat::handler
 bool ZplFormat::take(const ZplCommand& command) {
     currentLine_ = command.line;
     auto found = handlers().find(command.name);
-    // A format command counts only inside a label; ~DG and the prefix changes anywhere.
-    bool anywhere = command.prefix == '~' || command.name == "XA" || command.name == "CC" ||
-                    command.name == "CT" || command.name == "FX";
-    if (found == handlers().end() || (!label_ && !anywhere)) {
+    // The control commands (~) followed here are these; they and the prefix changes count
+    // anywhere, every other command only inside a label.
+    bool control = command.name == "DG" || command.name == "SD" || command.name == "CC" ||
+                   command.name == "CT";
+    bool anywhere = control || command.name == "XA" || command.name == "FX";
+    bool rightPrefix =
+        command.prefix == '^' ? command.name != "DG" && command.name != "SD" : control;
+    if (found == handlers().end() || !rightPrefix || (!label_ && !anywhere)) {
         notDrawn(command);
         return false;
     }

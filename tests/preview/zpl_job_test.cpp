@@ -41,6 +41,11 @@ TEST(ZplJob, CommandsNotDrawnAreListedWithTheirLine) {
                                                   "no dibujado: ^MC en la línea 4",
                                                   "no dibujado: ^BE en la línea 5"}));
     EXPECT_TRUE(isInk(testing::renderLabel("^XA^FO10,10^GB20,20,20^FS^BZ^XZ"), 15, 15));
+    // Outside a label, and a format command given as a control command, draw nothing.
+    JobPicture outside = renderJob("^GB10,10,10^FS~GD10,10\r\n^XA~GB20,20,20^XZ");
+    ASSERT_EQ(outside.labels.size(), 1u);
+    EXPECT_TRUE(outside.labels[0].things.empty());
+    EXPECT_EQ(outside.notDrawn.size(), 4u);
 }
 
 TEST(ZplJob, CaretAndTildeChangesAreFollowed) {
