@@ -35,7 +35,10 @@ void checkThing(const DrawnThing& thing) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static GuiForText gui;
+    // Kept to the end: a QGuiApplication destroyed among the static objects at exit finds
+    // Qt's own already gone.
+    static GuiForText* gui = new GuiForText;
+    (void)gui;
     std::string_view zpl = zorvik::fuzz::textOf(data, size);
     JobPicture picture = renderZpl(zpl);
     int lines = 1 + static_cast<int>(std::count(zpl.begin(), zpl.end(), '\n'));

@@ -113,9 +113,14 @@ std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view data, boo
 
 }  // namespace
 
+bool acceptedGraphicSize(int totalBytes, int bytesPerRow) {
+    return bytesPerRow > 0 && totalBytes > 0 && bytesPerRow <= totalBytes &&
+           totalBytes <= kMaxGraphicBytes;
+}
+
 std::optional<GraphicBytes> decodeAsciiGraphic(std::string_view data, int totalBytes,
                                                int bytesPerRow) {
-    if (bytesPerRow <= 0 || totalBytes <= 0 || totalBytes > kMaxGraphicBytes)
+    if (!acceptedGraphicSize(totalBytes, bytesPerRow))
         return std::nullopt;
     GraphicBytes graphic;
     graphic.bytesPerRow = bytesPerRow;

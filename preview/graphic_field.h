@@ -15,6 +15,10 @@ struct GraphicBytes {
     int rows() const { return bytesPerRow > 0 ? int(bytes.size()) / bytesPerRow : 0; }
 };
 
+// Whether a picture of `totalBytes`, `bytesPerRow` to a row, is one that the preview takes: no
+// row longer than the picture, and no picture larger than 4 MB.
+bool acceptedGraphicSize(int totalBytes, int bytesPerRow);
+
 // Decodes graphic data in ASCII hexadecimal, with the ZPL compression (repeat counts G-Y and
 // g-z, "," and "!" to fill a row, ":" to repeat it) or as ":Z64:" (zlib) or ":B64:" base64.
 // `totalBytes` is the picture's size; nullopt when the data cannot be read.

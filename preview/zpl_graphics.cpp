@@ -93,7 +93,7 @@ bool ZplFormat::graphicField(const ZplParameters& parameters, const ZplCommand&)
     std::optional<GraphicBytes> graphic;
     if (format == 'A') {
         graphic = decodeAsciiGraphic(data, totalBytes, bytesPerRow);
-    } else if (format == 'B' && bytesPerRow > 0 && totalBytes > 0) {
+    } else if (format == 'B' && acceptedGraphicSize(totalBytes, bytesPerRow)) {
         graphic = GraphicBytes{bytesPerRow, std::vector<std::uint8_t>(data.begin(), data.end())};
         graphic->bytes.resize(std::size_t(totalBytes) / bytesPerRow * bytesPerRow, 0);
     }

@@ -46,6 +46,7 @@ TEST(GraphicField, RefusesWhatCannotBeRead) {
     EXPECT_FALSE(decodeAsciiGraphic("FF", 2, 0));
     EXPECT_FALSE(decodeAsciiGraphic(":Z64:bm90IHpsaWI=:0000", 8, 2));
     EXPECT_FALSE(decodeAsciiGraphic("FF", 2000000000, 1));  // no room asked for a bomb
+    EXPECT_FALSE(decodeAsciiGraphic("FF", 2, 2111111111));  // a row longer than the picture
 }
 
 }  // namespace
