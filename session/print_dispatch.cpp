@@ -12,13 +12,13 @@
 
 namespace zorvik {
 
-namespace {
-
 LabelOptions labelOptionsOf(const MainState& state) {
     const PrintOptions& options = state.options;
     return {options.printOnly, options.quantityText, options.changeSensor,
             printerLanguageFromName(state.control.header.printerLanguage)};
 }
+
+namespace {
 
 PrintSession jobFileSession(MainState& state, RawChannels& channels, Operator& op) {
     return PrintSession(channels.RAWPrinter1, op,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/operator.h"
+#include "orders/label_options.h"
 #include "orders/serial_port_hand_off.h"
 #include "print/print_session.h"
 #include "print/printer_selection.h"
@@ -12,6 +13,9 @@ namespace zorvik {
 // The message when "Imprimir" has nothing to print or no printer to print on.
 inline constexpr const char* kNothingToPrint =
     "No hay Archivos para Impresión o bien no se ha Seleccionado una Impresora";
+
+// The print options as a data-file pass applies them to each record's label.
+LabelOptions labelOptionsOf(const MainState& state);
 
 // "Imprimir": prints what the current view has chosen, one raw job per label, with the print
 // options, through one print session: the distribution view's print; with "Mostrar por Orden de

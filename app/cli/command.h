@@ -7,6 +7,7 @@
 #include "jobs/operator.h"
 
 #include "app/cli/command_table.h"
+#include "print/print_options.h"
 #include "session/main_state.h"
 
 namespace zorvik::cli {
@@ -26,6 +27,11 @@ int usageError(std::string_view command, const std::string& message);
 // The usage problem of a FILE argument that names no job file of the folder.
 std::string notAJobFile(const std::string& name, const MainState& state);
 
+// The usage problem of an --only quantity ("" when there is none or it is fine).
+std::string checkQuantity(const std::optional<std::string>& quantity);
+// --only QTY and --sensor as "Imprime solo" and "Cambia Sensor".
+void setPrintOptions(const ParsedCommand& command, PrintOptions& options);
+
 int runSummary(const ParsedCommand& command);
 int runPrint(const ParsedCommand& command);
 int runPrintControl(const ParsedCommand& command);
@@ -35,6 +41,7 @@ int runExpand(const ParsedCommand& command);
 int runBat(const ParsedCommand& command);
 int runHistory(const ParsedCommand& command);
 int runOrders(const ParsedCommand& command);
+int runPreview(const ParsedCommand& command);
 
 // Opens DIR and ticks "Mostrar por Orden de Compra", as the operator would. Returns the exit code
 // when the command ends there: an error, or a folder of the distribution customer, which opens

@@ -121,6 +121,23 @@ const std::vector<CommandSpec>& commandTable() {
          1,
          1,
          runOrders},
+        {"preview",
+         "DIR FILE -o OUT.png|OUT.pdf",
+         "Draw FILE's labels as the printer would, from the bytes that print would send.",
+         "Nothing is sent. -o OUT.png writes label K (default 1), one pixel per printer dot;\n"
+         "-o OUT.pdf writes every label, one page each, at its true size. For a data file the\n"
+         "label is that of record N (default 1). The label's size comes from ^PW and ^LL, else\n"
+         "4 x 6 inches. What the preview does not draw is listed on stderr. ZPL only for now.\n"
+         "Exit: 0 written, 1 the file cannot be read or drawn or OUT cannot be written, 2 usage.\n",
+         {{"output", 'o', "OUT", "the picture to write: OUT.png, or OUT.pdf for every label"},
+          {"only", 0, "QTY", "\"Imprime solo\" QTY labels (only 0123456789.-, may be empty)"},
+          {"sensor", 0, "", "\"Cambia Sensor\": swap the STX e / STX r sensor commands"},
+          {"record", 0, "N", "a data file's record N (from 1)"},
+          {"label", 0, "K", "the job's label K (from 1) for a PNG"},
+          {"dpmm", 0, "D", "printer dots per millimetre (default 8; 6, 12 and 24 are usual)"}},
+         2,
+         2,
+         runPreview},
         {"elements",
          "DIR FILE",
          "Load FILE as the distribution view does: its style caption, then its elements.",

@@ -53,16 +53,6 @@ std::string choosePrinterByName(PrintSetup& setup, std::string name) {
     return "no printer named '" + name + "'";
 }
 
-std::string checkQuantity(const std::optional<std::string>& quantity) {
-    if (!quantity)
-        return "";
-    for (char c : *quantity) {
-        if (c == '\b' || !isQuantityKey(c))
-            return "--only takes only 0123456789.-";
-    }
-    return "";
-}
-
 int exitCodeOf(RunOutcome outcome) {
     switch (outcome) {
         case RunOutcome::Completed:
@@ -261,6 +251,25 @@ std::optional<int> selectWhatToPrint(MainState& state, const ParsedCommand& comm
 
 }  // namespace
 
+std::string checkQuantity(const std::optional<std::string>& quantity) {
+    if (!quantity)
+        return "";
+    for (char c : *quantity) {
+        if (c == '\b' || !isQuantityKey(c))
+            return "--only takes only 0123456789.-";
+    }
+    return "";
+}
+
+void setPrintOptions(const ParsedCommand& command, PrintOptions& options) {
+    if (std::optional<std::string> quantity = command.value("only")) {
+        options.printAll = false;
+        printAllClicked(options);
+        options.quantityText = *quantity;
+    }
+    options.changeSensor = command.has("sensor");
+}
+
 int runPrint(const ParsedCommand& command) {
     std::optional<std::string> quantity = command.value("only");
     if (std::string problem = checkQuantity(quantity); !problem.empty())
@@ -283,12 +292,7 @@ int runPrint(const ParsedCommand& command) {
         return *exitCode;
     if (std::optional<int> exitCode = setUpPrinter("print", setup, command, op))
         return *exitCode;
-    if (quantity) {
-        state.options.printAll = false;
-        printAllClicked(state.options);
-        state.options.quantityText = *quantity;
-    }
-    state.options.changeSensor = command.has("sensor");
+    setPrintOptions(command, state.options);
     if (serverWait)
         state.serverWait = std::chrono::seconds(std::stoi(*serverWait));
     DeliveryTracker tracker;

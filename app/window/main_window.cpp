@@ -324,6 +324,11 @@ void TForm1::buildMenu() {
     QMenu* session = menuBar()->addMenu("&Sesion");
     Acercade1 = session->addAction("Acerca de Zorvik");
     Historial1 = session->addAction(QString::fromUtf8("Historial de impresión"));
+    labelPreviewAction = session->addAction("Vista previa de la etiqueta");
+    labelPreviewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    labelPreview = new LabelPreviewPane(this);
+    labelPreview->setWindowFlag(Qt::Window);
+    labelPreview->resize(560, 760);
     session->addSeparator();
     Salir1 = session->addAction("Salir");
     Salir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

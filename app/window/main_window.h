@@ -22,6 +22,7 @@
 #include "app/window/element_list_model.h"
 #include "app/window/elided_label.h"
 #include "app/window/file_names_model.h"
+#include "app/window/label_preview_pane.h"
 #include "app/window/link_label.h"
 #include "app/window/off_window_thread.h"
 #include "app/window/printer_state_poller.h"
@@ -124,7 +125,10 @@ class TForm1 : public QMainWindow {
     QAction* Acercade1;
     QAction* Historial1;
     QAction* Salir1;
+    QAction* labelPreviewAction;  // opens the preview of the chosen summary line's label
     QLabel* statusPanels[3];
+    // The chosen summary line's label, in a window of its own.
+    LabelPreviewPane* labelPreview;
 
   signals:
     void closed();
@@ -201,6 +205,8 @@ class TForm1 : public QMainWindow {
     void mirrorPurchaseOrders();
     void mirrorOptions();
     void mirrorPrinters();
+    // Shows the chosen summary line's label in the preview window, while that is open.
+    void followLabelPreview();
     // Keeps the chosen printer's state in the status bar, read off the window's thread.
     void showChosenPrinterState();
     void printerStateRead(const QString& text);

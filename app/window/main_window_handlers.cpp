@@ -25,6 +25,15 @@ void TForm1::connectHandlers() {
     connect(Historial1, &QAction::triggered, this, &TForm1::Historial1Click);
     connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this, &TForm1::printerStateRead);
     connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
+    auto openLabelPreview = [this] {
+        labelPreview->show();
+        labelPreview->raise();
+        followLabelPreview();
+    };
+    connect(labelPreviewAction, &QAction::triggered, this, openLabelPreview);
+    connect(ListBox9, &QListView::doubleClicked, this, openLabelPreview);
+    connect(ListBox9->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TForm1::followLabelPreview);
     connect(x, &ClickablePicture::clicked, this, &TForm1::xClick);
     connect(LVar2, &LinkLabel::clicked, this, &TForm1::xClick);
     connect(Label4, &LinkLabel::clicked, this, &TForm1::Label4Click);

@@ -1,4 +1,6 @@
 // Shows the state of the main window in its widgets.
+#include <algorithm>
+
 #include <QApplication>
 #include <QFile>
 #include <QSignalBlocker>
@@ -51,6 +53,25 @@ void TForm1::mirrorState() {
     mirrorOptions();
     mirrorPrinters();
     mirroring_ = false;
+    followLabelPreview();
+}
+
+void TForm1::followLabelPreview() {
+    if (!labelPreview->isVisible())
+        return;
+    // A refresh of the summary list loses its current line: the file shown stays while it is
+    // in the list.
+    int row = ListBox9->currentIndex().row();
+    std::string file = row >= 0 && row < static_cast<int>(state_.summary.size())
+                           ? state_.summary[std::size_t(row)].fileName
+                           : labelPreview->fileName();
+    bool listed = std::any_of(state_.summary.begin(), state_.summary.end(),
+                              [&](const SummaryEntry& entry) { return entry.fileName == file; });
+    if (state_.mode == BrowsingMode::Distribution || file.empty() || !listed) {
+        labelPreview->clear();
+        return;
+    }
+    labelPreview->showFile(state_, file);
 }
 
 void TForm1::mirrorFolder() {

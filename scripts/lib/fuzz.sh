@@ -7,6 +7,7 @@ ZORVIK_FUZZ_FOUND="${ZORVIK_FUZZ_FOUND:-$ZORVIK_FUZZ_BUILD/corpus}"
 ZORVIK_SANITIZER_ENV=(
   ASAN_OPTIONS="${ASAN_OPTIONS:-check_initialization_order=1}"
   UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ZORVIK_ROOT/scripts/lib/lsan.supp}"
 )
 
 # The fuzz targets, by name: fuzz/NAME_fuzzer.cpp builds build-fuzz/fuzz/fuzz_NAME.

@@ -56,6 +56,7 @@ class MainWindowTest : public QObject {
     void enterInAnEditFieldMovesTheFocusOn();
     void ctrlSClosesTheWindowFromAnywhere();
     void summaryIsSortedAndColouredAtEachChangeOfLabelStock();
+    void labelPreviewFollowsTheChosenLineAndTheOptions();
     void deselectingTheLastFileEmptiesSummaryAndHeader();
     void distributionSupplierSwitchesTheView_data();
     void distributionSupplierSwitchesTheView();
@@ -179,6 +180,21 @@ void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
     QTest::keyClick(window_->FileListBox1, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window_->isVisible());
+}
+
+void MainWindowTest::labelPreviewFollowsTheChosenLineAndTheOptions() {
+    folder_->write("four.004",
+                   "A4\r\n0004\r\nSKU\r\n\r\n^XA^FO10,10^GB50,50,50^FS\r\n^PQ0004\r\n^XZ\r\n");
+    window_->DirectoryListBox1Change(folder_->path());
+    selectByMouse("four.004");
+    window_->labelPreviewAction->trigger();
+    QVERIFY(window_->labelPreview->isVisible());
+    window_->ListBox9->setCurrentIndex(window_->ListBox9->model()->index(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(window_->labelPreview->quantityLabel->text(), QString("x 4"), 10000);
+    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);
+    QTest::keyClicks(window_->Edit1, "9");
+    QTRY_COMPARE_WITH_TIMEOUT(window_->labelPreview->quantityLabel->text(), QString("x 9"), 10000);
+    QVERIFY(!window_->labelPreview->picture->pixmap().isNull());
 }
 
 void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {

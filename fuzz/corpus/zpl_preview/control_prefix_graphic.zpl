@@ -1,0 +1,2 @@
+~GDDGR:A.GRF,4F,
+:^FS^FO5,50^GB4(,40,3,B,0^XZ

@@ -1,0 +1,96 @@
+#include "preview/barcode_symbol.h"
+
+#include <memory>
+
+#include <zint.h>
+
+namespace zorvik::preview {
+
+namespace {
+
+int zintSymbology(Symbology symbology) {
+    switch (symbology) {
+        case Symbology::Code128:
+            return BARCODE_CODE128;
+        case Symbology::Gs1_128:
+            return BARCODE_GS1_128;
+        case Symbology::Code39:
+            return BARCODE_CODE39;
+        case Symbology::Code93:
+            return BARCODE_CODE93;
+        case Symbology::Codabar:
+            return BARCODE_CODABAR;
+        case Symbology::Interleaved2Of5:
+            return BARCODE_C25INTER;
+        case Symbology::Ean13:
+        case Symbology::Ean8:
+            return BARCODE_EANX;
+        case Symbology::UpcA:
+            return BARCODE_UPCA;
+        case Symbology::UpcE:
+            return BARCODE_UPCE;
+        case Symbology::QrCode:
+            return BARCODE_QRCODE;
+        case Symbology::DataMatrix:
+            return BARCODE_DATAMATRIX;
+        case Symbology::Pdf417:
+            return BARCODE_PDF417;
+    }
+    return BARCODE_CODE128;
+}
+
+void setOptions(zint_symbol& symbol, const BarcodeRequest& request) {
+    symbol.symbology = zintSymbology(request.symbology);
+    symbol.input_mode = request.symbology == Symbology::Gs1_128 ? GS1_MODE : DATA_MODE;
+    symbol.show_hrt = 1;
+    switch (request.symbology) {
+        case Symbology::Code39:
+        case Symbology::Code93:
+        case Symbology::Interleaved2Of5:
+            symbol.option_2 = request.checkDigit ? 1 : 0;
+            break;
+        case Symbology::QrCode:
+            symbol.option_1 = request.qrErrorLevel > 0 ? request.qrErrorLevel : -1;
+            break;
+        case Symbology::Pdf417:
+            symbol.option_1 = request.pdfSecurity;
+            symbol.option_2 = request.pdfColumns;
+            symbol.option_3 = request.pdfRows;
+            break;
+        default:
+            break;
+    }
+}
+
+bool moduleSet(const zint_symbol& symbol, int row, int column) {
+    return ((symbol.encoded_data[row][column >> 3] >> (column & 7)) & 1) != 0;
+}
+
+}  // namespace
+
+EncodedSymbol encodeSymbol(const BarcodeRequest& request) {
+    EncodedSymbol encoded;
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+    if (!symbol) {
+        encoded.error = "sin memoria";
+        return encoded;
+    }
+    setOptions(*symbol, request);
+    const auto* data = reinterpret_cast<const unsigned char*>(request.data.data());
+    int status = ZBarcode_Encode(symbol.get(), data, static_cast<int>(request.data.size()));
+    if (status >= ZINT_ERROR || symbol->width <= 0 || symbol->rows <= 0) {
+        encoded.error = symbol->errtxt;
+        return encoded;
+    }
+    encoded.rows = symbol->rows;
+    encoded.columns = symbol->width;
+    encoded.modules.resize(std::size_t(encoded.rows) * std::size_t(encoded.columns));
+    for (int row = 0; row < encoded.rows; ++row) {
+        for (int column = 0; column < encoded.columns; ++column)
+            encoded.modules[row * encoded.columns + column] = moduleSet(*symbol, row, column);
+    }
+    encoded.text = reinterpret_cast<const char*>(symbol->text);
+    return encoded;
+}
+
+}  // namespace zorvik::preview

@@ -1,0 +1,89 @@
+// A ZPL job as a whole: its labels, their size and quantity, the prefixes, stored graphics and
+// the list of what was not drawn.
+#include <gtest/gtest.h>
+
+#include "preview/scene_painter.h"
+#include "tests/preview/picture_checks.h"
+
+namespace zorvik::preview {
+namespace {
+
+using testing::inkBox;
+using testing::isInk;
+using testing::renderJob;
+using testing::renderLabel;
+
+TEST(ZplJob, EachLabelHasItsSizeAndQuantity) {
+    JobPicture job = renderJob(
+        "^XA^PW400^LL200^FO10,10^GB20,20,20^FS^PQ12^XZ\r\n"
+        "^XA^FO10,10^GB20,20,20^FS^XZ\r\n");
+    ASSERT_EQ(job.labels.size(), 2u);
+    EXPECT_EQ(job.labels[0].width, 400);
+    EXPECT_EQ(job.labels[0].height, 200);
+    EXPECT_EQ(job.labels[0].quantity, 12);
+    EXPECT_EQ(job.labels[1].width, 400);  // the printer keeps the width it was given
+    EXPECT_EQ(job.labels[1].quantity, 1);
+    EXPECT_TRUE(job.notDrawn.empty());
+    // Without ^PW and ^LL: 4 x 6 inches at 8 dots/mm.
+    JobPicture plain = renderJob("^XA^FO0,0^GB5,5,5^FS^XZ");
+    EXPECT_EQ(plain.labels[0].width, 812);
+    EXPECT_EQ(plain.labels[0].height, 1219);
+}
+
+TEST(ZplJob, CommandsNotDrawnAreListedWithTheirLine) {
+    JobPicture job = renderJob(
+        "^XA\r\n^FO10,10^GB20,20,20^FS\r\n^FO50,50^BZN,10^FD123^FS\r\n^MCY^FX a comment\r\n"
+        "^FO60,60^BEN,50^FDnot digits^FS\r\n^XZ\r\n");
+    std::vector<std::string> messages;
+    for (const NotDrawn& missing : job.notDrawn)
+        messages.push_back(missing.message());
+    EXPECT_EQ(messages, (std::vector<std::string>{"no dibujado: ^BZ en la línea 3",
+                                                  "no dibujado: ^MC en la línea 4",
+                                                  "no dibujado: ^BE en la línea 5"}));
+    EXPECT_TRUE(isInk(testing::renderLabel("^XA^FO10,10^GB20,20,20^FS^BZ^XZ"), 15, 15));
+    // Outside a label, and a format command given as a control command, draw nothing.
+    JobPicture outside = renderJob("^GB10,10,10^FS~GD10,10\r\n^XA~GB20,20,20^XZ");
+    ASSERT_EQ(outside.labels.size(), 1u);
+    EXPECT_TRUE(outside.labels[0].things.empty());
+    EXPECT_EQ(outside.notDrawn.size(), 4u);
+}
+
+TEST(ZplJob, CaretAndTildeChangesAreFollowed) {
+    QImage label = renderLabel("^XA^CC+\r\n+FO10,10+GB20,20,20+FS+XZ");
+    EXPECT_EQ(inkBox(label), QRect(10, 10, 20, 20));
+    JobPicture tilde = renderJob("~CT#^XA#DGR:BOX.GRF,2,1,FFFF^FO5,5^XGR:BOX.GRF,1,1^FS^XZ");
+    EXPECT_TRUE(tilde.notDrawn.empty());
+    EXPECT_EQ(inkBox(labelImage(tilde.labels.at(0))), QRect(5, 5, 8, 2));
+}
+
+TEST(ZplJob, GraphicFieldsAndStoredGraphicsAreDrawnDotForDot) {
+    // An 16 x 3 picture: a full row, a row of the left half, then the first row repeated.
+    QImage label = renderLabel("^XA^FO100,50^GFA,6,6,2,FFFFFF00:^FS^XZ");
+    EXPECT_EQ(inkBox(label), QRect(100, 50, 16, 3));
+    EXPECT_TRUE(isInk(label, 107, 51));
+    EXPECT_FALSE(isInk(label, 108, 51));
+    // Stored, then recalled twice as large.
+    QImage recalled = renderLabel("~DGR:LOGO.GRF,2,1,F0F0\r\n^XA^FO10,10^XGR:LOGO.GRF,2,3^FS^XZ");
+    EXPECT_EQ(inkBox(recalled), QRect(10, 10, 8, 6));
+}
+
+TEST(ZplJob, WholeLabelReversedOrUpsideDown) {
+    // Every field reversed: where two boxes overlap the dots are turned twice.
+    QImage reversed =
+        renderLabel("^XA^PW100^LL100^LRY^FO10,10^GB20,20,20^FS^FO20,20^GB20,20,20^FS^XZ");
+    EXPECT_TRUE(isInk(reversed, 15, 15));
+    EXPECT_FALSE(isInk(reversed, 25, 25));
+    EXPECT_TRUE(isInk(reversed, 35, 35));
+    QImage upsideDown = renderLabel("^XA^PW100^LL100^POI^FO10,10^GB20,20,20^FS^XZ");
+    EXPECT_EQ(inkBox(upsideDown), QRect(70, 70, 20, 20));
+}
+
+TEST(ZplJob, HexEscapesAndUtf8TextReachTheField) {
+    if (!testing::hasProgram("zbarimg"))
+        GTEST_SKIP() << "zbarimg is not installed";
+    QImage label = renderLabel("^XA^FO50,50^FH^BCN,80,N^FDA_5FB_21C^FS^XZ");
+    EXPECT_EQ(testing::decodeWith("zbarimg", label), "A_B!C");
+}
+
+}  // namespace
+}  // namespace zorvik::preview
