@@ -223,6 +223,12 @@ class CupsSpooler : public Spooler {
     bool ensureConnected(SpoolerRefusal* refusal = nullptr) {
         problem_.reset();
         connections_->silence.startCall();
+        if (connections_->silence.gaveUp()) {
+            problem_ = cups::serverUnreachable("sin respuesta");
+            if (refusal != nullptr)
+                *refusal = *problem_;
+            return false;
+        }
         if (http_)
             return true;
         SpoolerRefusal failure;

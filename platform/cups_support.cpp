@@ -45,12 +45,12 @@ std::string connectFailureCause() {
 
 bool ServerSilence::keepWaiting() {
     Clock::time_point now = Clock::now();
-    if (gaveUpAt_ && now - *gaveUpAt_ < kLimit)
+    if (gaveUp())
         return false;
     gaveUpAt_.reset();
+    // First asked after libcups's own first wait for an answer, one second.
     if (!since_)
-        since_ = now - std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(kWaitStepSeconds));
+        since_ = now - std::chrono::seconds(1);
     if (now - *since_ < kLimit)
         return true;
     gaveUpAt_ = now;

@@ -44,12 +44,14 @@ class ServerSilence {
   public:
     static constexpr std::chrono::seconds kLimit{10};
     // How long one wait for an answer lasts before keepWaiting is asked.
-    static constexpr double kWaitStepSeconds = 1.0;
+    static constexpr double kWaitStepSeconds = 0.25;
 
     // A call of the spooler starts: its requests have the whole limit.
     void startCall() { since_.reset(); }
     // Asked when a request has had no answer for a wait step: whether to wait on.
     bool keepWaiting();
+    // The server was given up less than the limit ago: a call fails at once.
+    bool gaveUp() const { return gaveUpAt_ && Clock::now() - *gaveUpAt_ < kLimit; }
 
   private:
     using Clock = std::chrono::steady_clock;

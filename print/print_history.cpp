@@ -66,8 +66,9 @@ bool appendLine(int fd, std::string line) {
     return platform::writeAll(fd, line);
 }
 
-std::optional<std::string> append(const HistoryEntry& entry) {
-    fs::path file;
+// Opens the history for appending, moving it aside first when it has grown past its limit.
+// Returns the descriptor, or -1 with `file` set and errno telling why.
+int openForAppending(fs::path& file) {
     try {
         file = historyFile();
         std::error_code error;
@@ -75,9 +76,15 @@ std::optional<std::string> append(const HistoryEntry& entry) {
         if (fs::file_size(file, error) > kHistoryLimitBytes && !error)
             fs::rename(file, rotatedFile(file), error);
     } catch (const std::exception&) {
-        return cannotWrite(file, EINVAL);
+        errno = EINVAL;
+        return -1;
     }
-    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    return ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+}
+
+std::optional<std::string> append(const HistoryEntry& entry) {
+    fs::path file;
+    int fd = openForAppending(file);
     if (fd < 0)
         return cannotWrite(file, errno);
     bool written = appendLine(fd, lineOf(entry));
@@ -181,6 +188,22 @@ std::optional<std::string> recordTakenJob(const TakenJob& job) {
 
 std::optional<std::string> recordJobState(const TakenJob& job, const std::string& state) {
     return append({now(), job, state});
+}
+
+HistoryAppender::~HistoryAppender() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<std::string> HistoryAppender::recordTaken(const TakenJob& job) {
+    if (fd_ < 0 && (fd_ = openForAppending(file_)) < 0)
+        return cannotWrite(file_, errno);
+    if (appendLine(fd_, lineOf({now(), job, std::string(kTakenState)})))
+        return std::nullopt;
+    int error = errno;
+    ::close(fd_);
+    fd_ = -1;  // opened again for the next job
+    return cannotWrite(file_, error);
 }
 
 HistoryContents readHistoryContents() {

@@ -34,6 +34,22 @@ std::filesystem::path historyFile();
 // line cannot be written, returns why, for the operator ("No se puede escribir el historial
 // ...").
 std::optional<std::string> recordTakenJob(const TakenJob& job);
+
+// recordTakenJob for the jobs of one run, through one open history file (opened, and moved aside
+// when past its limit, at the first job), so that each job costs one append.
+class HistoryAppender {
+  public:
+    HistoryAppender() = default;
+    ~HistoryAppender();
+    HistoryAppender(const HistoryAppender&) = delete;
+    HistoryAppender& operator=(const HistoryAppender&) = delete;
+
+    std::optional<std::string> recordTaken(const TakenJob& job);
+
+  private:
+    int fd_ = -1;
+    std::filesystem::path file_;
+};
 // Appends the final state of a job; the same.
 std::optional<std::string> recordJobState(const TakenJob& job, const std::string& state);
 

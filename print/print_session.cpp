@@ -210,7 +210,7 @@ TakenJob PrintSession::takenJobOf(const LabelJob& job, int jobId) const {
 // its note is emptied; then the pause between jobs.
 void PrintSession::listTaken(const LabelJob& job, int jobId) {
     TakenJob taken = takenJobOf(job, jobId);
-    std::optional<std::string> historyProblem = recordTakenJob(taken);
+    std::optional<std::string> historyProblem = history_.recordTaken(taken);
     if (historyProblem && !historyProblemSaid_) {
         historyProblemSaid_ = true;  // once per run, not once per label
         op_.showMessage(*historyProblem, MessageKind::Information);

@@ -8,6 +8,7 @@
 #include "jobs/operator.h"
 #include "jobs/summary_list.h"
 #include "print/label_job.h"
+#include "print/print_history.h"
 #include "print/raw_printer.h"
 #include "print/unfinished_jobs.h"
 #include "print/work_file_writer.h"
@@ -81,6 +82,7 @@ class PrintSession {
     bool stoppedAtOnce_ = false;
     bool leftoversCleared_ = false;
     WorkFileWriter workFiles_;
+    HistoryAppender history_;
     bool historyProblemSaid_ = false;
     UnfinishedJobRecord unfinishedJob_;
 };

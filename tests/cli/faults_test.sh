@@ -115,11 +115,13 @@ account() {
     "$(sort -mu "$dir/delivered" "$dir/reported" "$dir/unconfirmed" | comm -23 "$dir/all.s" -)"
   # A job that the server was handing to the printer when it stopped: it cannot know whether
   # the printer got it, so it keeps the job (and may run it again).
-  awk '/Scheduler shutting down/ { exit } match($0, /\[Job [0-9]+\]/) {
+  # (At every stop of the server, for a run that rides out more than one.)
+  awk '/Scheduler shutting down/ { for (id in started) inflight[id] = 1; split("", started); next }
+       match($0, /\[Job [0-9]+\]/) {
          id = substr($0, RSTART + 5, RLENGTH - 6)
          if (/Started backend/) started[id] = 1
          if (/Job completed/) delete started[id]
-       } END { for (id in started) print id }' "$PRINTBED_DIR/log/error_log" >"$dir/inflight_ids"
+       } END { for (id in inflight) print id }' "$PRINTBED_DIR/log/error_log" >"$dir/inflight_ids"
   listed_jobs | awk -F'\t' 'NR == FNR { inflight[$1] = 1; next } $2 in inflight { print $1 }' \
     "$dir/inflight_ids" - | sort >"$dir/inflight"
   case $case_name in server-restart*|server-back-later) ;; *) : >"$dir/inflight" ;; esac
