@@ -19,16 +19,8 @@ no_pause="$ZORVIK_BUILD/bench/libzorvik_bench_no_pause.so"
 
 work=$(mktemp -d /tmp/zorvik-bench-XXXXXX)
 export ZORVIK_DRIVE_C="${ZORVIK_DRIVE_C:-$work/C}"
-printbed_start bench
-trap 'printbed_stop; rm -rf "$work"' EXIT
-
-folder="$work/jobs"
 source "$ZORVIK_ROOT/bench/lib/label_folder.sh"
-write_label_folder "$folder" "$jobs"
-
-WAIT_SECONDS=300
-source "$ZORVIK_ROOT/bench/lib/print_runs.sh"
-clear_out() { rm -f "$PRINTBED_OUT"/job-*.bin; }
+start_label_bench "$jobs"
 
 # Zorvik
 clear_out

@@ -18,16 +18,8 @@ work=$(mktemp -d "$ZORVIK_BUILD/cpu-bench-XXXXXX")
 export ZORVIK_DRIVE_C="$work/C"
 fs_type=$(stat -f -c %T "$work")
 [ "$fs_type" != tmpfs ] || { echo "the drive-C folder $work is on tmpfs" >&2; exit 1; }
-printbed_start bench
-trap 'printbed_stop; rm -rf "$work"' EXIT
-
-folder="$work/jobs"
 source "$ZORVIK_ROOT/bench/lib/label_folder.sh"
-write_label_folder "$folder" "$jobs"
-
-WAIT_SECONDS=300
-source "$ZORVIK_ROOT/bench/lib/print_runs.sh"
-clear_out() { rm -f "$PRINTBED_OUT"/job-*.bin; }
+start_label_bench "$jobs"
 # The CPU seconds, user and system, of the command given.
 cpu_seconds() {
   local TIMEFORMAT='%U %S' times

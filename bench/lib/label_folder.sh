@@ -9,3 +9,16 @@ write_label_folder() {  # folder count
       "$i" "$i" >"$folder/$(printf 'L%05d.%s' "$i" "$((i % 9 + 1))00")"
   done
 }
+
+# Starts a print bed with the queue `bench` for a benchmark whose scratch folder is $work (removed
+# with the bed on exit), writes $work/jobs with COUNT labels (as `folder`) and defines clear_out,
+# which empties the printer's output between runs.
+start_label_bench() {  # count
+  printbed_start bench
+  trap 'printbed_stop; rm -rf "$work"' EXIT
+  folder="$work/jobs"
+  write_label_folder "$folder" "$1"
+  WAIT_SECONDS=300
+  source "$ZORVIK_ROOT/bench/lib/print_runs.sh"
+  clear_out() { rm -f "$PRINTBED_OUT"/job-*.bin; }
+}
