@@ -1,6 +1,7 @@
 #include "preview/job_renderer.h"
 
 #include "preview/dpl_renderer.h"
+#include "preview/monarch_renderer.h"
 #include "preview/sbpl_renderer.h"
 #include "preview/zpl_renderer.h"
 
@@ -15,6 +16,8 @@ std::optional<JobPicture> renderJob(PrinterLanguage language, std::string_view j
             return renderDpl(jobText, dotsPerMm);
         case PrinterLanguage::Sato:
             return renderSbpl(jobText, dotsPerMm);
+        case PrinterLanguage::Monarch:
+            return renderMonarch(jobText, dotsPerMm);
         default:
             return std::nullopt;
     }

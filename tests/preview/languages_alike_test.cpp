@@ -1,5 +1,8 @@
-// One label written in ZPL, DPL and SBPL: a frame, a Code 128, a text and a QR code at the same
-// places. Each previews alike: every part within a millimetre (8 dots) of where ZPL puts it.
+// One label written in ZPL, DPL, SBPL and Monarch: a frame, a Code 128, a text and (but in
+// Monarch) a QR code at the same places. Each previews alike: every part within a millimetre
+// (8 dots) of where ZPL puts it.
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "preview/job_renderer.h"
@@ -31,6 +34,12 @@ const char* kSbpl =
     "2D30,M,04,1,0\033"
     "DN0005,SKU-1\r\n\033Z\r\n";
 
+// Dots up from the lower left corner of a 406-dot label; no QR code.
+const char* kMonarch =
+    "{F,1,A,R,G,406,812,\"IGUAL\" |\r\nQ,0,0,406,812,4,\"\" |\r\n"
+    "B,1,20,V,266,40,8,2,100,8,L,0 |\r\nC,176,40,0,1,2,2,B,L,0,0,\"PRECIO\",0 |\r\n}\r\n"
+    "{B,1,N,1 |\r\n1,\"12345678\" |\r\n}\r\n";
+
 QImage picture(PrinterLanguage language, const char* job) {
     std::optional<JobPicture> drawn = renderJob(language, job);
     EXPECT_TRUE(drawn && drawn->notDrawn.empty());
@@ -41,11 +50,17 @@ TEST(LanguagesAlike, EveryPartWithinAMillimetreOfTheZplLabel) {
     QImage zpl = picture(PrinterLanguage::Zebra, kZpl);
     const QRect kParts[] = {QRect(10, 10, 460, 170), QRect(10, 185, 460, 100),
                             QRect(480, 10, 300, 170)};
-    for (auto [language, job] :
-         {std::pair{PrinterLanguage::Datamax, kDpl}, std::pair{PrinterLanguage::Sato, kSbpl}}) {
+    struct Version {
+        PrinterLanguage language;
+        const char* job;
+        std::size_t parts;
+    };
+    for (auto [language, job, parts] :
+         {Version{PrinterLanguage::Datamax, kDpl, 3}, Version{PrinterLanguage::Sato, kSbpl, 3},
+          Version{PrinterLanguage::Monarch, kMonarch, 2}}) {
         QImage other = picture(language, job);
         ASSERT_FALSE(other.isNull());
-        for (const QRect& part : kParts) {
+        for (const QRect& part : std::span(kParts, parts)) {
             QRect expected = inkBox(zpl, part);
             QRect found = inkBox(other, part);
             ASSERT_FALSE(found.isEmpty()) << job;
