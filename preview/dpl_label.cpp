@@ -146,7 +146,7 @@ bool DplLabel::formatCommand(std::string_view line) {
             }
             return true;
         case 'Q':
-            label_.quantity = wholeNumber(value).value_or(1);
+            label_.quantity = std::max(1, wholeNumber(value).value_or(1));
             return true;
         case 'm':
             metric_ = true;

@@ -178,7 +178,7 @@ JobPicture renderMonarch(std::string_view jobText, int dotsPerMm) {
             data[wholeNumber(field.at(0)).value_or(-1)] = field.at(1);
         LabelScene label =
             MonarchLabel(format->second, dotsPerMm, picture).draw(format->second, data);
-        label.quantity = wholeNumber(packet.header.at(3)).value_or(1);
+        label.quantity = std::max(1, wholeNumber(packet.header.at(3)).value_or(1));
         picture.labels.push_back(std::move(label));
     }
     return picture;

@@ -76,7 +76,7 @@ void SbplLabel::follow(const SbplCommand& command) {
                                        Rotation::Inverted180, Rotation::Rotated90};
         rotation_ = kTurns[std::clamp(wholeNumber(parameters).value_or(0), 0, 3)];
     } else if (name == "Q") {
-        label_.quantity = wholeNumber(parameters).value_or(1);
+        label_.quantity = std::max(1, wholeNumber(parameters).value_or(1));
     } else if (name == "A1" && parameters.size() >= 8) {
         // The label's size: its height (V) and width (H) in dots.
         label_.height = wholeNumber(parameters.substr(0, 4)).value_or(0);

@@ -118,6 +118,8 @@ TEST(DplJob, LabelsQuantitiesAndWhatIsNotDrawn) {
     ASSERT_EQ(job.labels.size(), 2u);
     EXPECT_EQ(job.labels[0].quantity, 12);
     EXPECT_EQ(job.labels[1].quantity, 1);
+    // A quantity of none still draws the label once.
+    EXPECT_EQ(renderDpl(label("Q0000\r\n"), 8).labels.at(0).quantity, 1);
     std::vector<std::string> messages;
     for (const NotDrawn& missing : job.notDrawn)
         messages.push_back(missing.message());
