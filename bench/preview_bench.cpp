@@ -1,9 +1,9 @@
-// Previewing 1,000 typical 4 x 6 in labels (text, a Code 128, a QR code, boxes) from their ZPL
-// to a PNG each, against the floor of making a blank PNG of the same size. The two run in turns,
-// ROUNDS rounds (default 3); the median ratio is printed. PNGs are encoded in memory, so that the
-// disk takes no part.
+// Previewing 1,000 typical 4 x 6 in labels (text, a Code 128, a QR code, boxes) from their ZPL,
+// DPL or SBPL to a PNG each, against the floor of making a blank PNG of the same size. The two
+// run in turns, ROUNDS rounds (default 3); the median ratio is printed. PNGs are encoded in
+// memory, so that the disk takes no part.
 //
-//   build/bench/preview_bench [LABELS [ROUNDS]]
+//   build/bench/preview_bench [LABELS [ROUNDS [zpl|dpl|sbpl]]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,9 +13,9 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "preview/job_renderer.h"
 #include "preview/label_font.h"
 #include "preview/scene_painter.h"
-#include "preview/zpl_renderer.h"
 
 namespace {
 
@@ -44,6 +44,58 @@ std::string typicalLabel(int n) {
            number + "^FS^PQ1^XZ";
 }
 
+// The same label in DPL: rows count up from the bottom, in hundredths of an inch.
+std::string typicalDplLabel(int n) {
+    std::string number = std::to_string(750104421 + n);
+    return "\002L\r\nD11\r\n"
+           "1X1100000100010b0380057800020002\r\n"
+           "191102405400020ALMACENES DEL NORTE\r\n"
+           "191101405100020Av. Constitucion 1250, Monterrey, N.L.\r\n"
+           "1X1100005100010L380002\r\n"
+           "191102004700020CAMISA POLO AZUL MARINO\r\n"
+           "191101604400020TALLA 32   COLOR 410\r\n"
+           "1E3308003400020" +
+           number +
+           "\r\n"
+           "1W1d8800000800020https://zorvik.example/p/" +
+           number +
+           "\r\n"
+           "1X1100002300236b0140007000350035\r\nA5\r\n191104002400246$199\r\nA2\r\n"
+           "1X1100000850236B140100003003\r\n191101601300246PEDIDO\r\n"
+           "191102401000246 4500816\r\n"
+           "191101200300020Hecho en Mexico - " +
+           number + "\r\nQ0001\r\nE\r\n";
+}
+
+// The same label in SBPL: dots from the top left corner.
+std::string typicalSbplLabel(int n) {
+    std::string number = std::to_string(750104421 + n);
+    return "\033"
+           "A\033"
+           "A112180812\r\n"
+           "\033H0020\033V0020\033FW0404V1178H0772\r\n"
+           "\033H0040\033V0040\033L0202\033XSALMACENES DEL NORTE\r\n"
+           "\033H0040\033V0110\033L0101\033SAv. Constitucion 1250, Monterrey, N.L.\r\n"
+           "\033H0020\033V0170\033FW03H0772\r\n"
+           "\033H0040\033V0200\033L0202\033XSCAMISA POLO AZUL MARINO\r\n"
+           "\033H0040\033V0260\033L0101\033XMTALLA 32   COLOR 410\r\n"
+           "\033H0040\033V0330\033"
+           "DG03160>G" +
+           number +
+           "\r\n"
+           "\033H0040\033V0560\033"
+           "2D30,M,08,1,0\033"
+           "DN0040,https://zorvik.example/p/" +
+           number +
+           "\r\n"
+           "\033H0480\033V0600\033FW7070V0140H0280\r\n"
+           "\033H0480\033V0780\033FW0606V0200H0280\r\n"
+           "\033H0500\033V0820\033XMPEDIDO\r\n"
+           "\033H0500\033V0880\033L0202\033XM4500816\r\n"
+           "\033H0040\033V1040\033SHecho en Mexico - " +
+           number + "\r\n\033Q1\r\n\033Z\r\n";
+}
+
 QByteArray png(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -52,10 +104,11 @@ QByteArray png(const QImage& image) {
     return bytes;
 }
 
-double previewSeconds(const std::vector<std::string>& labels, std::size_t& bytes) {
+double previewSeconds(zorvik::PrinterLanguage language, const std::vector<std::string>& labels,
+                      std::size_t& bytes) {
     auto start = Clock::now();
-    for (const std::string& zpl : labels) {
-        zorvik::preview::JobPicture picture = zorvik::preview::renderZpl(zpl);
+    for (const std::string& job : labels) {
+        zorvik::preview::JobPicture picture = *zorvik::preview::renderJob(language, job);
         bytes +=
             png(zorvik::preview::monochrome(zorvik::preview::labelImage(picture.labels.front())))
                 .size();
@@ -63,10 +116,10 @@ double previewSeconds(const std::vector<std::string>& labels, std::size_t& bytes
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double blankSeconds(std::size_t count, std::size_t& bytes) {
+double blankSeconds(std::size_t count, QSize size, std::size_t& bytes) {
     auto start = Clock::now();
     for (std::size_t i = 0; i < count; ++i) {
-        QImage blank(812, 1218, QImage::Format_Mono);
+        QImage blank(size, QImage::Format_Mono);
         blank.fill(1);
         bytes += png(blank).size();
     }
@@ -78,16 +131,26 @@ double blankSeconds(std::size_t count, std::size_t& bytes) {
 int main(int argc, char** argv) {
     int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    std::string name = argc > 3 ? argv[3] : "zpl";
+    zorvik::PrinterLanguage language = name == "dpl"    ? zorvik::PrinterLanguage::Datamax
+                                       : name == "sbpl" ? zorvik::PrinterLanguage::Sato
+                                                        : zorvik::PrinterLanguage::Zebra;
+    auto make = language == zorvik::PrinterLanguage::Datamax ? typicalDplLabel
+                : language == zorvik::PrinterLanguage::Sato  ? typicalSbplLabel
+                                                             : typicalLabel;
     zorvik::preview::GuiForText gui;
     std::vector<std::string> labels;
     for (int n = 0; n < count; ++n)
-        labels.push_back(typicalLabel(n));
+        labels.push_back(make(n));
+    const zorvik::preview::LabelScene first =
+        zorvik::preview::renderJob(language, labels.front())->labels.front();
+    QSize size(first.width, first.height);
     std::vector<double> ratios;
     for (int round = 1; round <= rounds; ++round) {
         std::size_t previewBytes = 0;
         std::size_t blankBytes = 0;
-        double preview = previewSeconds(labels, previewBytes);
-        double blank = blankSeconds(labels.size(), blankBytes);
+        double preview = previewSeconds(language, labels, previewBytes);
+        double blank = blankSeconds(labels.size(), size, blankBytes);
         ratios.push_back(preview / blank);
         std::printf("round %d: preview %.2f ms/label, blank PNG %.2f ms/label, ratio %.2f\n", round,
                     1000 * preview / count, 1000 * blank / count, preview / blank);

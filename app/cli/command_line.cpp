@@ -126,15 +126,19 @@ const std::vector<CommandSpec>& commandTable() {
          "Draw FILE's labels as the printer would, from the bytes that print would send.",
          "Nothing is sent. -o OUT.png writes label K (default 1), one pixel per printer dot;\n"
          "-o OUT.pdf writes every label, one page each, at its true size. For a data file the\n"
-         "label is that of record N (default 1). The label's size comes from ^PW and ^LL, else\n"
-         "4 x 6 inches. What the preview does not draw is listed on stderr. ZPL only for now.\n"
+         "label is that of record N (default 1). The language is the folder's printer (line 9 of\n"
+         "the control file: ZEBRA, DATAMAX, SATO or MONARCH) unless --language says otherwise.\n"
+         "A ZPL label's size comes from ^PW and ^LL, else 4 x 6 inches; a DPL or SBPL label is 4\n"
+         "inches wide and as tall as what it holds; a Monarch label has its format's size. What\n"
+         "the preview does not draw is listed on stderr.\n"
          "Exit: 0 written, 1 the file cannot be read or drawn or OUT cannot be written, 2 usage.\n",
          {{"output", 'o', "OUT", "the picture to write: OUT.png, or OUT.pdf for every label"},
           {"only", 0, "QTY", "\"Imprime solo\" QTY labels (only 0123456789.-, may be empty)"},
           {"sensor", 0, "", "\"Cambia Sensor\": swap the STX e / STX r sensor commands"},
           {"record", 0, "N", "a data file's record N (from 1)"},
           {"label", 0, "K", "the job's label K (from 1) for a PNG"},
-          {"dpmm", 0, "D", "printer dots per millimetre (default 8; 6, 12 and 24 are usual)"}},
+          {"dpmm", 0, "D", "printer dots per millimetre (default 8; 6, 12 and 24 are usual)"},
+          {"language", 0, "L", "draw as printer language L: ZEBRA, DATAMAX, SATO or MONARCH"}},
          2,
          2,
          runPreview},

@@ -1,4 +1,5 @@
 // zorvik preview: a job file's label drawn as the printer would, written as a PNG or a PDF.
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -8,9 +9,9 @@
 #include "jobs/cp1252.h"
 #include "jobs/error_guard.h"
 #include "jobs/job_selection.h"
+#include "preview/job_renderer.h"
 #include "preview/label_font.h"
 #include "preview/scene_painter.h"
-#include "preview/zpl_renderer.h"
 #include "session/browsing.h"
 #include "session/label_preview_job.h"
 
@@ -42,6 +43,7 @@ struct PreviewRequest {
     int record = 1;
     int label = 1;
     int dotsPerMm = 8;
+    std::optional<PrinterLanguage> language;  // --language, over the folder's printer
 };
 
 // Reads the options; the usage problem, or "" when they fit.
@@ -65,14 +67,22 @@ std::string readRequest(const ParsedCommand& command, PreviewRequest& request) {
     request.record = *record;
     request.label = *label;
     request.dotsPerMm = *dotsPerMm;
+    if (std::optional<std::string> language = command.value("language")) {
+        for (char& c : *language)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        request.language = printerLanguageFromName(*language);
+        if (request.language == PrinterLanguage::Other)
+            return "--language takes ZEBRA, DATAMAX, SATO or MONARCH";
+    }
     return "";
 }
 
 int writePicture(const preview::JobPicture& picture, const PreviewRequest& request,
-                 const std::string& fileName, Operator& op) {
+                 const std::string& fileName, PrinterLanguage language, Operator& op) {
     std::string name = textForDisplay(fileName);
     if (picture.labels.empty()) {
-        op.showError("El archivo " + name + " no tiene ninguna etiqueta (^XA ... ^XZ).");
+        op.showError("El archivo " + name + " no tiene ninguna etiqueta (" +
+                     std::string(preview::labelDelimiters(language)) + ").");
         return kExitRunTimeError;
     }
     bool written = false;
@@ -112,16 +122,18 @@ int runPreview(const ParsedCommand& command) {
     PreviewJob job;
     if (!runGuarded(op, [&] { job = previewJob(state, fileName, std::size_t(request.record)); }))
         return kExitRunTimeError;
-    if (job.language != PrinterLanguage::Zebra) {
-        op.showError("La vista previa dibuja por ahora solo etiquetas ZPL (impresora ZEBRA); " +
-                     textForDisplay(fileName) + " es de otra impresora.");
+    PrinterLanguage language = request.language.value_or(job.language);
+    preview::GuiForText gui;
+    std::optional<preview::JobPicture> picture =
+        preview::renderJob(language, job.text, request.dotsPerMm);
+    if (!picture) {
+        op.showError("La vista previa no conoce el lenguaje de la impresora de " +
+                     textForDisplay(fileName) + " (línea 9 del archivo de control).");
         return kExitRunTimeError;
     }
-    preview::GuiForText gui;
-    preview::JobPicture picture = preview::renderZpl(job.text, request.dotsPerMm);
-    for (const preview::NotDrawn& missing : picture.notDrawn)
+    for (const preview::NotDrawn& missing : picture->notDrawn)
         std::cerr << textForDisplay(fileName) << ": " << missing.message() << "\n";
-    return writePicture(picture, request, fileName, op);
+    return writePicture(*picture, request, fileName, language, op);
 }
 
 }  // namespace zorvik::cli

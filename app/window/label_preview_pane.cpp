@@ -6,9 +6,9 @@
 
 #include "jobs/cp1252.h"
 #include "jobs/run_time_error.h"
+#include "preview/job_renderer.h"
 #include "preview/label_font.h"
 #include "preview/scene_painter.h"
-#include "preview/zpl_renderer.h"
 #include "session/label_preview_job.h"
 
 namespace zorvik::window {
@@ -23,21 +23,23 @@ LabelPreview drawPreview(const MainState& state, const std::string& fileName, st
     try {
         PreviewJob job = previewJob(state, fileName, record);
         preview.records = job.records;
-        if (job.language != PrinterLanguage::Zebra) {
+        std::optional<preview::JobPicture> drawn = preview::renderJob(job.language, job.text);
+        if (!drawn) {
             preview.problem = QString::fromUtf8(
-                "La vista previa dibuja por ahora solo etiquetas ZPL (impresora ZEBRA).");
+                "La vista previa no conoce el lenguaje de la impresora (línea 9 del archivo de "
+                "control).");
             return preview;
         }
-        preview::JobPicture drawn = preview::renderZpl(job.text);
-        for (const preview::NotDrawn& missing : drawn.notDrawn)
+        for (const preview::NotDrawn& missing : drawn->notDrawn)
             preview.notDrawn << QString::fromStdString(missing.message());
-        if (drawn.labels.empty()) {
+        if (drawn->labels.empty()) {
             preview.problem =
-                QString::fromUtf8("El archivo no tiene ninguna etiqueta (^XA ... ^XZ).");
+                QString::fromStdString("El archivo no tiene ninguna etiqueta (" +
+                                       std::string(preview::labelDelimiters(job.language)) + ").");
             return preview;
         }
-        preview.quantity = drawn.labels.front().quantity;
-        preview.picture = preview::labelImage(drawn.labels.front());
+        preview.quantity = drawn->labels.front().quantity;
+        preview.picture = preview::labelImage(drawn->labels.front());
     } catch (const RunTimeError& error) {
         preview.problem = QString::fromStdString(textForDisplay(error.fullText()));
     }

@@ -45,5 +45,14 @@ check "no output" 2 "$rc"
 check "bad dpmm" 2 "$rc"
 "$zorvik" preview "$dir" nothing.001 -o "$dir/x.png" 2>/dev/null; rc=$?
 check "not a job file" 2 "$rc"
+"$zorvik" preview --language EPSON "$dir" one.001 -o "$dir/x.png" 2>/dev/null; rc=$?
+check "unknown language" 2 "$rc"
 [ -e "$dir/x.png" ] && { echo "FAIL a refused preview wrote a picture"; fail=1; }
+
+# --language draws a file of another printer language: a DPL label in the ZEBRA folder.
+printf 'A\r\n0001\r\nSKU\r\n\r\n\002L\r\nD11\r\n1e4205000900050750104433\r\nU\r\nE\r\n' > "$dir/dpl.004"
+"$zorvik" preview --language datamax "$dir" dpl.004 -o "$dir/dpl.png" 2>"$dir/err"; rc=$?
+check "dpl exit" 0 "$rc"
+check "dpl barcode" 750104433 "$(zbarimg --quiet --raw "$dir/dpl.png" 2>/dev/null)"
+check "dpl not drawn" "dpl.004: no dibujado: U en la línea 4" "$(cat "$dir/err")"
 exit $fail

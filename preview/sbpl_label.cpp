@@ -1,0 +1,245 @@
+// One SBPL label: position, expansion, pitch and rotation; text in the printer's fonts, lines
+// and boxes, linear barcodes and the two-dimensional codes (QR, Data Matrix).
+#include "preview/sbpl_label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "jobs/cp1252.h"
+#include "preview/barcode_symbol.h"
+#include "preview/label_font.h"
+#include "preview/whole_number.h"
+
+namespace zorvik::preview {
+
+namespace {
+
+// The printer's fonts at 8 dots/mm: character width and height in dots.
+struct SbplFont {
+    const char* name;
+    int width;
+    int height;
+};
+constexpr SbplFont kFonts[] = {{"U", 5, 9},    {"S", 8, 15},   {"M", 13, 20},  {"XU", 5, 9},
+                               {"XS", 17, 17}, {"XM", 24, 24}, {"XL", 48, 48}, {"XB", 48, 48},
+                               {"OA", 15, 22}, {"OB", 20, 24}};
+
+// Commands that set up the printer or the print (speed, darkness, sensor, code page, print
+// length, base reference point) and the label's own start and end: followed without drawing.
+constexpr const char* kSettings[] = {"#E", "CS", "EX", "A3", "PS", "PR", "IG", "ID",
+                                     "CT", "A",  "Z",  "E",  "WD", "NC", "TK"};
+
+struct BarcodeKind {
+    char id;
+    Symbology symbology;
+};
+constexpr BarcodeKind kBarcodes[] = {
+    {'0', Symbology::Codabar}, {'1', Symbology::Code39},  {'2', Symbology::Interleaved2Of5},
+    {'3', Symbology::Ean13},   {'4', Symbology::Ean8},    {'C', Symbology::Code93},
+    {'E', Symbology::UpcE},    {'G', Symbology::Code128}, {'I', Symbology::Gs1_128}};
+
+// Code 128 data with its start and subset codes (">F", ">G", ">H" and the like) taken out:
+// they choose how the data is encoded, not what it says.
+std::string code128Data(std::string_view data) {
+    std::string bytes;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (data[i] == '>' && i + 1 < data.size() && data[i + 1] >= 'A' && data[i + 1] <= 'H') {
+            ++i;
+            continue;
+        }
+        bytes += data[i];
+    }
+    return bytes;
+}
+
+}  // namespace
+
+SbplLabel::SbplLabel(int dotsPerMm, JobPicture& picture)
+    : dotsPerMm_(dotsPerMm), picture_(picture) {
+    label_.dotsPerMm = dotsPerMm;
+}
+
+void SbplLabel::follow(const SbplCommand& command) {
+    const std::string& name = command.name;
+    std::string_view parameters = command.parameters;
+    bool followed = true;
+    if (name == "H" || name == "V") {
+        (name == "H" ? x_ : y_) = std::min(wholeNumber(parameters).value_or(0), 9999);
+    } else if (name == "L" && parameters.size() >= 4) {
+        widthTimes_ = std::clamp(wholeNumber(parameters.substr(0, 2)).value_or(1), 1, 36);
+        heightTimes_ = std::clamp(wholeNumber(parameters.substr(2, 2)).value_or(1), 1, 36);
+    } else if (name == "P") {
+        pitch_ = std::min(wholeNumber(parameters).value_or(2), 99);
+    } else if (name == "%") {
+        constexpr Rotation kTurns[] = {Rotation::Normal, Rotation::Rotated270,
+                                       Rotation::Inverted180, Rotation::Rotated90};
+        rotation_ = kTurns[std::clamp(wholeNumber(parameters).value_or(0), 0, 3)];
+    } else if (name == "Q") {
+        label_.quantity = std::max(1, wholeNumber(parameters).value_or(1));
+    } else if (name == "A1" && parameters.size() >= 8) {
+        // The label's size: its height (V) and width (H) in dots.
+        label_.height = wholeNumber(parameters.substr(0, 4)).value_or(0);
+        label_.width = wholeNumber(parameters.substr(4, 4)).value_or(0);
+    } else if (name == "FW") {
+        followed = line(parameters);
+    } else if (name == "B" || name == "BD" || name == "D" || name == "2D" || name == "DN" ||
+               name == "DS") {
+        followed = barcode(command);
+    } else if (std::find(std::begin(kSettings), std::end(kSettings), name) == std::end(kSettings)) {
+        followed = text(command);
+    }
+    if (!followed)
+        picture_.notDrawn.push_back({"<ESC>" + name, command.line});
+}
+
+void SbplLabel::add(DrawnThing thing, SymbolSize size) {
+    Placement at = std::visit([](auto& drawn) { return drawn.at; }, thing);
+    int across = size.width;
+    int down = size.height;
+    if (at.rotation == Rotation::Rotated90 || at.rotation == Rotation::Rotated270)
+        std::swap(across, down);
+    bool backwards = at.rotation == Rotation::Inverted180 || at.rotation == Rotation::Rotated90;
+    bool upwards = at.rotation == Rotation::Inverted180 || at.rotation == Rotation::Rotated270;
+    right_ = std::max(right_, backwards ? at.x : at.x + across);
+    bottom_ = std::max(bottom_, upwards ? at.y : at.y + down);
+    label_.things.push_back(std::move(thing));
+}
+
+bool SbplLabel::text(const SbplCommand& command) {
+    auto font = std::find_if(std::begin(kFonts), std::end(kFonts),
+                             [&](const SbplFont& known) { return command.name == known.name; });
+    if (font == std::end(kFonts))
+        return false;
+    auto scaled = [&](int dots, int times) { return std::max(1, dots * dotsPerMm_ / 8) * times; };
+    int width = scaled(font->width, widthTimes_);
+    int height = scaled(font->height, heightTimes_);
+    int advance = width + pitch_ * widthTimes_;
+    std::string text = cp1252ToUtf8(command.parameters);
+    SymbolSize size{LabelFont::textWidth(text, height, width, advance), height};
+    add(TextThing{{x_, y_, rotation_}, 0, 0, height, width, advance, text, Ink::Black}, size);
+    return true;
+}
+
+void SbplLabel::rectangle(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return;
+    add(ShapeThing{{x, y, Rotation::Normal},
+                   Shape::Box,
+                   width,
+                   height,
+                   std::min(width, height),
+                   0,
+                   Ink::Black},
+        {width, height});
+}
+
+// FW aa H cccc: a line aa dots thick and cccc long, across (H) or down (V); FW aa bb V cccc
+// H dddd (or H dddd V cccc): a box whose top and bottom are aa thick and sides bb thick.
+bool SbplLabel::line(std::string_view parameters) {
+    if (parameters.size() == 7 && (parameters[2] == 'H' || parameters[2] == 'V')) {
+        std::optional<int> thickness = wholeNumber(parameters.substr(0, 2));
+        std::optional<int> length = wholeNumber(parameters.substr(3, 4));
+        if (!thickness || !length)
+            return false;
+        if (parameters[2] == 'H')
+            rectangle(x_, y_, *length, *thickness);
+        else
+            rectangle(x_, y_, *thickness, *length);
+        return true;
+    }
+    if (parameters.size() != 14)
+        return false;
+    std::optional<int> across = wholeNumber(parameters.substr(0, 2));
+    std::optional<int> side = wholeNumber(parameters.substr(2, 2));
+    std::optional<int> first = wholeNumber(parameters.substr(5, 4));
+    std::optional<int> second = wholeNumber(parameters.substr(10, 4));
+    char firstAxis = parameters[4];
+    if (!across || !side || !first || !second || (firstAxis != 'H' && firstAxis != 'V') ||
+        parameters[9] != (firstAxis == 'H' ? 'V' : 'H'))
+        return false;
+    int width = firstAxis == 'H' ? *first : *second;
+    int height = firstAxis == 'H' ? *second : *first;
+    int top = std::min(*across, height);
+    int sides = std::min(*side, width);
+    rectangle(x_, y_, width, top);
+    rectangle(x_, y_ + height - top, width, top);
+    rectangle(x_, y_, sides, height);
+    rectangle(x_ + width - sides, y_, sides, height);
+    return true;
+}
+
+// B a bb ccc data (ratio 1:3), BD (2:5) and D (1:2, with the human-readable line beneath):
+// symbology a, narrow bar bb dots, bars ccc dots high. 2D30,e,mm,... then DN nnnn,data or
+// DS n,data: a QR code of mm-dot modules; 2D50,mm,... a Data Matrix.
+bool SbplLabel::barcode(const SbplCommand& command) {
+    std::string_view parameters = command.parameters;
+    const std::string& name = command.name;
+    if (name == "2D") {
+        pendingTwoD_ = parameters.substr(0, 2) == "30"   ? Symbology::QrCode
+                       : parameters.substr(0, 2) == "50" ? Symbology::DataMatrix
+                                                         : std::optional<Symbology>();
+        std::size_t comma = parameters.find(',', parameters.find(',') + 1);
+        std::size_t sizeAt = pendingTwoD_ == Symbology::QrCode ? comma : parameters.find(',');
+        twoDModule_ =
+            sizeAt == std::string_view::npos
+                ? 3
+                : std::clamp(wholeNumber(parameters.substr(sizeAt + 1, 2)).value_or(3), 1, 40);
+        return pendingTwoD_.has_value();
+    }
+    BarcodeRequest request;
+    SymbolLayout layout;
+    if (name == "DN" || name == "DS") {
+        std::size_t comma = parameters.find(',');
+        if (!pendingTwoD_ || comma == std::string_view::npos)
+            return false;
+        request.symbology = *pendingTwoD_;
+        request.data = std::string(parameters.substr(comma + 1));
+        layout.module = twoDModule_;
+        pendingTwoD_.reset();
+    } else {
+        if (parameters.size() < 6)
+            return false;
+        auto kind =
+            std::find_if(std::begin(kBarcodes), std::end(kBarcodes),
+                         [&](const BarcodeKind& known) { return known.id == parameters[0]; });
+        std::optional<int> narrow = wholeNumber(parameters.substr(1, 2));
+        std::optional<int> height = wholeNumber(parameters.substr(3, 3));
+        if (kind == std::end(kBarcodes) || !narrow || !height)
+            return false;
+        request.symbology = kind->symbology;
+        request.data = std::string(parameters.substr(6));
+        if (request.symbology == Symbology::Code128 || request.symbology == Symbology::Gs1_128)
+            request.data = code128Data(request.data);
+        if (request.symbology == Symbology::Ean13 && request.data.size() == 11)
+            request.symbology = Symbology::UpcA;
+        else if (request.symbology == Symbology::Ean13)
+            request.data = request.data.substr(0, 12);
+        layout.module = std::clamp(*narrow, 1, 40);
+        layout.barHeight = std::max(1, *height);
+        layout.humanReadable = name == "D";
+    }
+    EncodedSymbol symbol = encodeSymbol(request);
+    if (!symbol.error.empty())
+        return false;
+    Placement at{x_, y_, rotation_};
+    LabelScene drawn;
+    addSymbol(drawn, at, symbol, layout);
+    SymbolSize size = symbolSize(symbol, layout);
+    for (DrawnThing& thing : drawn.things)
+        add(std::move(thing), size);
+    return true;
+}
+
+// Without <ESC>A1 the job does not say how large the label is: 4 inches wide, and as long as
+// what it holds, rounded up to a whole quarter of an inch.
+LabelScene SbplLabel::finish() {
+    int quarterInch = static_cast<int>(std::lround(25.4 / 4 * dotsPerMm_));
+    if (label_.width <= 0)
+        label_.width = std::max(static_cast<int>(4 * 25.4 * dotsPerMm_), right_);
+    if (label_.height <= 0)
+        label_.height = std::max(1, (bottom_ + quarterInch - 1) / quarterInch) * quarterInch;
+    return std::move(label_);
+}
+
+}  // namespace zorvik::preview
