@@ -159,8 +159,15 @@ void WindowPrintTest::printsTheSelectionInSummaryOrderWithTheControlsDisabled() 
     QVERIFY(window_->FileListBox1->selectionModel()->selection().isEmpty());
     QCOMPARE(window_->ProgressBar2->value(), 100);
     QVERIFY(window_->Button1->isEnabled());
-    QCOMPARE(window_->statusPanels[1]->text(),
-             QString::fromUtf8(" Impresión: 3 archivo(s) enviado(s)"));
+    // The run's own line, until the delivery watch (reading the server meanwhile) says how many
+    // jobs reached the printer.
+    QString afterRun = window_->statusPanels[1]->text();
+    QVERIFY2(afterRun == QString::fromUtf8(" Impresión: 3 archivo(s) enviado(s)") ||
+                 afterRun.startsWith(QString::fromUtf8(" Llegaron a la impresora")),
+             qPrintable(afterRun));
+    QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanels[1]->text(),
+                              QString::fromUtf8(" Llegaron a la impresora 3 de 3 trabajo(s)"),
+                              20000);
 }
 
 void WindowPrintTest::printingWithoutAChosenPrinterIsRefused() {
