@@ -28,13 +28,13 @@ constexpr int kLongestServerRetryMs = 10000;
 constexpr const char* kWaitingForQueue =
     "La cola de la impresora está llena: esperando a que acepte más trabajos...";
 
-std::string printerLabel(const TRAWPrinter& channel) {
-    return channel.PrinterName().empty() ? "predeterminada" : channel.PrinterName();
+std::string printerLabel(const RawChannel& channel) {
+    return channel.printerName().empty() ? "predeterminada" : channel.printerName();
 }
 
 }  // namespace
 
-PrintSession::PrintSession(TRAWPrinter& channel, Operator& op, RunMarks marks)
+PrintSession::PrintSession(RawChannel& channel, Operator& op, RunMarks marks)
     : channel_(channel), op_(op), marks_(marks) {}
 
 RunOutcome PrintSession::run(LabelJobSource& source) {
@@ -125,15 +125,15 @@ PrintSession::SendResult PrintSession::send(const LabelJob& job) {
 
 PrintSession::SendResult PrintSession::sendOnce(const LabelJob& job,
                                                 platform::SpoolerRefusal& refusal) {
-    channel_.SetDocumentTitle(job.title);
+    channel_.setDocumentTitle(job.title);
     platform::Spooler& spooler = channel_.spooler();
     // Noted before the job exists, so that a run killed at any moment leaves it on record.
     unfinishedJob_.starting(spooler.serverAddress(), spooler.jobNameFor(textForDisplay(job.title)),
                             takenJobOf(job, 0));
     bool opened = openWaitingForRoom();
     if (opened)
-        unfinishedJob_.started(channel_.openJobId(), channel_.PrinterName());
-    bool sent = opened && writeJobText(job.sentText()) && channel_.FormFeed() && channel_.Close();
+        unfinishedJob_.started(channel_.openJobId(), channel_.printerName());
+    bool sent = opened && writeJobText(job.sentText()) && channel_.formFeed() && channel_.close();
     if (sent) {
         listTaken(job, channel_.lastJobId());
         return SendResult::Sent;
@@ -141,10 +141,10 @@ PrintSession::SendResult PrintSession::sendOnce(const LabelJob& job,
     refusal = channel_.lastRefusal();
     // Nothing of a refused or dropped job stays at the spooler; one that could not be cancelled
     // stays on record for the next run (or the wait for the server) to settle.
-    if (channel_.Abort())
+    if (channel_.abort())
         unfinishedJob_.finished();
     else
-        channel_.Forget();
+        channel_.forget();
     if (stoppedWhileWaiting_ || stoppedAtOnce_)
         return SendResult::Stopped;
     return refusal.serverUnreachable ? SendResult::ServerUnreachable : SendResult::Refused;
@@ -188,7 +188,7 @@ bool PrintSession::writeJobText(std::string_view text) {
             stoppedAtOnce_ = true;
             return false;
         }
-        if (!channel_.WriteText(text.substr(from, kWriteSliceBytes)))
+        if (!channel_.writeText(text.substr(from, kWriteSliceBytes)))
             return false;
     }
     return true;
@@ -201,7 +201,7 @@ TakenJob PrintSession::takenJobOf(const LabelJob& job, int jobId) const {
     taken.recipe = job.recipe;
     taken.jobId = jobId;
     taken.title = textForDisplay(job.title);
-    taken.printer = channel_.PrinterName();
+    taken.printer = channel_.printerName();
     taken.folder = marks_.folder;
     return taken;
 }
@@ -226,7 +226,7 @@ bool PrintSession::openWaitingForRoom() {
     int pauseMs = kFirstQueueWaitMs;
     bool waited = false;
     stoppedWhileWaiting_ = false;
-    bool opened = channel_.Open();
+    bool opened = channel_.open();
     while (!opened && channel_.lastRefusal().queueFull &&
            std::chrono::steady_clock::now() < giveUpAt) {
         if (!waited)
@@ -237,7 +237,7 @@ bool PrintSession::openWaitingForRoom() {
             break;
         }
         pauseMs = std::min(pauseMs * 2, kLongestQueueWaitMs);
-        opened = channel_.Open();
+        opened = channel_.open();
     }
     if (waited)
         op_.showStatus("");

@@ -9,7 +9,7 @@
 #include "jobs/summary_list.h"
 #include "print/label_job.h"
 #include "print/print_history.h"
-#include "print/raw_printer.h"
+#include "print/raw_channel.h"
 #include "print/unfinished_jobs.h"
 #include "print/work_file_writer.h"
 
@@ -47,7 +47,7 @@ struct RunMarks {
 // of each source, the stop message those of the whole run.
 class PrintSession {
   public:
-    PrintSession(TRAWPrinter& channel, Operator& op, RunMarks marks = {});
+    PrintSession(RawChannel& channel, Operator& op, RunMarks marks = {});
 
     // Sends every job of `source`. Throws RunTimeError (from the source or from writing a work
     // file) with the jobs sent before it left sent.
@@ -74,7 +74,7 @@ class PrintSession {
     void reportRefusal(const LabelJob& job, const std::string& reason);
     void reportStop(std::size_t filesLeft);
 
-    TRAWPrinter& channel_;
+    RawChannel& channel_;
     Operator& op_;
     RunMarks marks_;
     std::size_t filesSent_ = 0;

@@ -55,8 +55,8 @@ void choosePrinter(PrinterSelection& printers, RawChannels& channels, std::size_
     } else if (std::size_t separator = entry.find(kPortSeparator); separator != std::string::npos) {
         printers.chosenLabel = entry.substr(0, separator);
     }
-    channels.RAWPrinter2.SetPrinterName(printers.chosenLabel);
-    channels.RAWPrinter1.SetPrinterName(printers.chosenLabel);
+    channels.controlFile.setPrinterName(printers.chosenLabel);
+    channels.jobFiles.setPrinterName(printers.chosenLabel);
 }
 
 void setPlatformMode(PrinterSelection& printers, PlatformMode mode) {

@@ -8,7 +8,7 @@
 
 #include "jobs/operator.h"
 #include "platform/spooler.h"
-#include "print/raw_printer.h"
+#include "print/raw_channel.h"
 
 namespace zorvik {
 
@@ -29,9 +29,9 @@ struct PrinterSelection {
 // The two raw channels of the main window: job files and the control file. Both name the
 // printer that the operator chose.
 struct RawChannels {
-    explicit RawChannels(platform::Spooler& spooler) : RAWPrinter1(spooler), RAWPrinter2(spooler) {}
-    TRAWPrinter RAWPrinter1;
-    TRAWPrinter RAWPrinter2;
+    explicit RawChannels(platform::Spooler& spooler) : jobFiles(spooler), controlFile(spooler) {}
+    RawChannel jobFiles;
+    RawChannel controlFile;
 };
 
 // "Actualizar...": reads the printers afresh; none is selected afterwards and the label reads

@@ -21,14 +21,14 @@ LabelOptions labelOptionsOf(const MainState& state) {
 namespace {
 
 PrintSession jobFileSession(MainState& state, RawChannels& channels, Operator& op) {
-    return PrintSession(channels.RAWPrinter1, op,
+    return PrintSession(channels.jobFiles, op,
                         {&state.folder.jobFiles, &state.summary, &state.printProgress,
                          state.folder.current.string(), state.serverWait});
 }
 
 RunOutcome distributionRun(MainState& state, RawChannels& channels, Operator& op) {
     PrintSession session(
-        channels.RAWPrinter1, op,
+        channels.jobFiles, op,
         {nullptr, nullptr, &state.printProgress, state.folder.current.string(), state.serverWait});
     return printDistribution(state.distribution, state.summary, labelOptionsOf(state), session, op);
 }
@@ -102,7 +102,7 @@ RunOutcome printTestLabels(MainState& state, RawChannels& channels, Operator& op
     }
     TestPrintJobs jobs(std::move(table));
     PrintSession session(
-        channels.RAWPrinter1, op,
+        channels.jobFiles, op,
         {nullptr, nullptr, &state.printProgress, state.folder.current.string(), state.serverWait});
     return session.run(jobs);
 }
@@ -111,7 +111,7 @@ RunOutcome printControlFile(MainState& state, RawChannels& channels, Operator& o
     JobQueue jobs;
     jobs.add(controlFileJob(state.control, state.folder));
     op.stateChanged();
-    PrintSession session(channels.RAWPrinter2, op,
+    PrintSession session(channels.controlFile, op,
                          {nullptr, nullptr, &state.control.printProgress,
                           state.folder.current.string(), state.serverWait});
     return session.run(jobs);

@@ -166,8 +166,8 @@ RunOutcome resendLabels(const PrintOptions& options, platform::Spooler& spooler,
     RunOutcome outcome = RunOutcome::Completed;
     for (std::vector<TakenJob>& group : byFolderAndPrinter(labels)) {
         std::string folder = group.front().folder;
-        TRAWPrinter channel(spooler);
-        channel.SetPrinterName(group.front().printer);
+        RawChannel channel(spooler);
+        channel.setPrinterName(group.front().printer);
         ResentLabels jobs(folder, options, std::move(group), notSent);
         PrintSession session(channel, op, {nullptr, nullptr, nullptr, folder});
         outcome = session.run(jobs);

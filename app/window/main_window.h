@@ -289,8 +289,8 @@ bool TForm1::runPrintHandler(Handler&& handler) {
     return runServerHandler(
         [&](platform::Spooler& spooler) {
             RawChannels channels(spooler);
-            channels.RAWPrinter1.SetPrinterName(channels_->RAWPrinter1.PrinterName());
-            channels.RAWPrinter2.SetPrinterName(channels_->RAWPrinter2.PrinterName());
+            channels.jobFiles.setPrinterName(channels_->jobFiles.printerName());
+            channels.controlFile.setPrinterName(channels_->controlFile.printerName());
             handler(channels, spooler);
         },
         true);

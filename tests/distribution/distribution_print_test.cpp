@@ -42,7 +42,7 @@ class DistributionPrintTest : public testing::DistributionFolderTest {
 
     testing::TempFolder driveC;
     testing::RecordingSpooler spooler;
-    TRAWPrinter channel{spooler};
+    RawChannel channel{spooler};
 };
 
 TEST_F(DistributionPrintTest, TheStorePrintSendsTheChosenStoreThenReturnsToBrowsing) {

@@ -54,7 +54,7 @@ class SelectedFilesPassTest : public ::testing::Test {
     ControlFileView control;
     PrintOptions printOptions;
     testing::RecordingSpooler spooler;
-    TRAWPrinter channel{spooler};
+    RawChannel channel{spooler};
     testing::RecordingOperator op;
     milliseconds delay = kDelay;
     PrinterLanguage language = PrinterLanguage::Monarch;

@@ -54,8 +54,8 @@ TEST_F(PrinterSelectionTest, ChoosingFeedsBothChannelsAndRefreshClearsOnlyTheSel
     startUpPrinters(printers, *spooler, op);
     choosePrinter(printers, *channels, 1);
     EXPECT_EQ(printers.chosenLabel, "zebra");
-    EXPECT_EQ(channels->RAWPrinter1.PrinterName(), "zebra");
-    EXPECT_EQ(channels->RAWPrinter2.PrinterName(), "zebra");
+    EXPECT_EQ(channels->jobFiles.printerName(), "zebra");
+    EXPECT_EQ(channels->controlFile.printerName(), "zebra");
     EXPECT_TRUE(printerChosen(printers));
 
     bed.removeQueue("datamax");
@@ -64,8 +64,8 @@ TEST_F(PrinterSelectionTest, ChoosingFeedsBothChannelsAndRefreshClearsOnlyTheSel
     EXPECT_EQ(printers.printers, (std::vector<std::string>{"sato", "zebra"}));
     EXPECT_FALSE(printerChosen(printers));
     EXPECT_EQ(printers.chosenLabel, "Impresora Predeterminada");
-    EXPECT_EQ(channels->RAWPrinter1.PrinterName(), "zebra");
-    EXPECT_EQ(channels->RAWPrinter2.PrinterName(), "zebra");
+    EXPECT_EQ(channels->jobFiles.printerName(), "zebra");
+    EXPECT_EQ(channels->controlFile.printerName(), "zebra");
 }
 
 TEST_F(PrinterSelectionTest, NoPrinterAtStartUpTellsTheOperator) {
@@ -142,8 +142,8 @@ TEST(PlatformModeTest, PortEntriesAreCutBeforeTheFirstOnInWin95ModeOnly) {
         printers.chosenLabel = "previous";
         choosePrinter(printers, channels, 1);
         EXPECT_EQ(printers.chosenLabel, c.label) << c.entry;
-        EXPECT_EQ(channels.RAWPrinter1.PrinterName(), c.label);
-        EXPECT_EQ(channels.RAWPrinter2.PrinterName(), c.label);
+        EXPECT_EQ(channels.jobFiles.printerName(), c.label);
+        EXPECT_EQ(channels.controlFile.printerName(), c.label);
         EXPECT_EQ(printers.selected, 1u);
     }
 }

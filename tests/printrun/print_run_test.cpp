@@ -197,21 +197,21 @@ TEST_F(PrintRunTest, TheNextRunSettlesTheJobThatAKilledRunWasSending) {
         pid_t killed = ::fork();
         if (killed == 0) {
             std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
-            TRAWPrinter channel(*spooler);
-            channel.SetPrinterName("labels");
-            channel.SetDocumentTitle("Archivo Seleccionado half.001");
+            RawChannel channel(*spooler);
+            channel.setPrinterName("labels");
+            channel.setDocumentTitle("Archivo Seleccionado half.001");
             TakenJob label;
             label.fileName = "half.001";
             label.printer = "labels";
             UnfinishedJobRecord record;
             record.starting(spooler->serverAddress(),
                             spooler->jobNameFor("Archivo Seleccionado half.001"), label);
-            if (!channel.Open() || !channel.WriteText("^XA half\r\n"))
+            if (!channel.open() || !channel.writeText("^XA half\r\n"))
                 ::_exit(1);
             if (c.moment != KilledAt::BeforeTheJobNumberWasNoted)
                 record.started(channel.openJobId(), "labels");
             if (c.moment == KilledAt::BeforeTheJobWasListed &&
-                !(channel.FormFeed() && channel.Close()))
+                !(channel.formFeed() && channel.close()))
                 ::_exit(1);
             ::_exit(0);  // as a kill would: no end of document, no cancel, no destructor
         }
@@ -318,7 +318,7 @@ TEST_F(PrintRunTest, RejectedJobIsReportedAndNothingIsLost) {
     EXPECT_NE(run->op.messages[0].find("labels"), std::string::npos) << run->op.messages[0];
     EXPECT_EQ(selectedNames(), (std::vector<std::string>{"a.001", "b.001"}));
     EXPECT_EQ(run->state.summary.size(), 2u);
-    EXPECT_EQ(run->channels->RAWPrinter1.state(), 0);
+    EXPECT_EQ(run->channels->jobFiles.state(), 0);
     // The work files never hold a job that was not sent.
     EXPECT_FALSE(std::filesystem::exists(run->driveC.path() / "LIST2.txt"));
 
@@ -361,7 +361,7 @@ TEST_F(PrintRunTest, ControlFileIsSentUnchangedAndFillsTheHeaderWithWholeLines) 
     std::string control = controlFile("ZEBRA", "^PQ") + "@\r\n";
     run->jobs.write("folder.lsf", control);
     run->select({"none"});
-    run->channels->RAWPrinter2.SetPrinterName("");  // no choice yet: the default printer
+    run->channels->controlFile.setPrinterName("");  // no choice yet: the default printer
     ASSERT_EQ(printControlFile(run->state, *run->channels, run->op), RunOutcome::Completed);
     EXPECT_EQ(arrived(1), std::vector<std::string>{control + "\f"});
     EXPECT_EQ(bed->jobs().back().name, "Archivo de Control XRD");

@@ -1,24 +1,24 @@
-#include "print/raw_printer.h"
+#include "print/raw_channel.h"
 
 #include "jobs/cp1252.h"
 
 namespace zorvik {
 
-TRAWPrinter::TRAWPrinter(platform::Spooler& spooler) : spooler_(spooler) {}
+RawChannel::RawChannel(platform::Spooler& spooler) : spooler_(spooler) {}
 
-TRAWPrinter::~TRAWPrinter() {
+RawChannel::~RawChannel() {
     if (state_ > 0)
-        Abort();
+        abort();
 }
 
-bool TRAWPrinter::UseDefaultPrinter() {
+bool RawChannel::useDefaultPrinter() {
     // The spooler names its default destination directly; there is no "name,driver,port" entry
     // to take apart (and a queue name may itself hold a comma).
     printerName_ = spooler_.defaultPrinterName();
     return !printerName_.empty();
 }
 
-bool TRAWPrinter::Open() {
+bool RawChannel::open() {
     if (state_ == 0)
         openPrinter();
     if (state_ == 1)
@@ -28,7 +28,7 @@ bool TRAWPrinter::Open() {
     return state_ == 3;
 }
 
-bool TRAWPrinter::Close() {
+bool RawChannel::close() {
     if (state_ == 3)
         step(connection_->endPage(), 2);
     if (state_ == 2) {
@@ -41,7 +41,7 @@ bool TRAWPrinter::Close() {
     return state_ == 0;
 }
 
-bool TRAWPrinter::Abort() {
+bool RawChannel::abort() {
     if (state_ == 2 || state_ == 3)
         step(connection_->abortDocument(), 1);
     if (state_ == 1)
@@ -49,12 +49,12 @@ bool TRAWPrinter::Abort() {
     return state_ == 0;
 }
 
-void TRAWPrinter::Forget() {
+void RawChannel::forget() {
     connection_.reset();
     state_ = 0;
 }
 
-std::size_t TRAWPrinter::WriteBuffer(const char* data, std::size_t size) {
+std::size_t RawChannel::writeBuffer(const char* data, std::size_t size) {
     if (state_ != 3)
         return 0;
     std::size_t taken = connection_->write(data, size);
@@ -66,17 +66,17 @@ std::size_t TRAWPrinter::WriteBuffer(const char* data, std::size_t size) {
     return taken;
 }
 
-bool TRAWPrinter::WriteText(std::string_view text) {
-    return WriteBuffer(text.data(), text.size()) == text.size();
+bool RawChannel::writeText(std::string_view text) {
+    return writeBuffer(text.data(), text.size()) == text.size();
 }
 
-bool TRAWPrinter::FormFeed() {
-    return WriteText("\x0C");
+bool RawChannel::formFeed() {
+    return writeText("\x0C");
 }
 
-void TRAWPrinter::openPrinter() {
+void RawChannel::openPrinter() {
     if (printerName_.empty())
-        UseDefaultPrinter();
+        useDefaultPrinter();
     if (printerName_.empty()) {
         refusal_.clear();
         refusal_.reason =
@@ -93,13 +93,13 @@ void TRAWPrinter::openPrinter() {
     refusal_.clear();
 }
 
-void TRAWPrinter::closePrinter() {
+void RawChannel::closePrinter() {
     if (!step(connection_->close(), 0))
         return;
     connection_.reset();
 }
 
-bool TRAWPrinter::step(bool taken, int nextState) {
+bool RawChannel::step(bool taken, int nextState) {
     if (!taken) {
         refusal_ = connection_->lastRefusal();
         return false;

@@ -13,29 +13,29 @@ namespace zorvik {
 // listed under a title. The state says how far the channel is open: 0 closed, 1 printer open,
 // 2 document started, 3 page started and writable. Every step returns a truth value and never
 // throws; a refused step leaves the state where it was and keeps the spooler's reason.
-class TRAWPrinter {
+class RawChannel {
   public:
-    explicit TRAWPrinter(platform::Spooler& spooler);
-    ~TRAWPrinter();  // cancels an unfinished job rather than printing it
-    TRAWPrinter(const TRAWPrinter&) = delete;
-    TRAWPrinter& operator=(const TRAWPrinter&) = delete;
+    explicit RawChannel(platform::Spooler& spooler);
+    ~RawChannel();  // cancels an unfinished job rather than printing it
+    RawChannel(const RawChannel&) = delete;
+    RawChannel& operator=(const RawChannel&) = delete;
 
-    const std::string& PrinterName() const { return printerName_; }
-    void SetPrinterName(std::string name) { printerName_ = std::move(name); }
+    const std::string& printerName() const { return printerName_; }
+    void setPrinterName(std::string name) { printerName_ = std::move(name); }
     // The title as 8-bit job text; the spooler lists it as UTF-8 (see textForDisplay).
-    const std::string& DocumentTitle() const { return documentTitle_; }
-    void SetDocumentTitle(std::string title) { documentTitle_ = std::move(title); }
+    const std::string& documentTitle() const { return documentTitle_; }
+    void setDocumentTitle(std::string title) { documentTitle_ = std::move(title); }
 
-    bool UseDefaultPrinter();
-    bool Open();
-    bool Close();
-    bool Abort();
+    bool useDefaultPrinter();
+    bool open();
+    bool close();
+    bool abort();
     // Lets go of the open job without a word to the server (one that no longer answers); the
     // channel is closed afterwards.
-    void Forget();
-    std::size_t WriteBuffer(const char* data, std::size_t size);
-    bool WriteText(std::string_view text);
-    bool FormFeed();
+    void forget();
+    std::size_t writeBuffer(const char* data, std::size_t size);
+    bool writeText(std::string_view text);
+    bool formFeed();
 
     int state() const { return state_; }
     // The spooler's number for the last job that this channel finished; 0 when it has none.

@@ -1,5 +1,5 @@
 // The raw channel through a real cupsd to an emulated label printer.
-#include "print/raw_printer.h"
+#include "print/raw_channel.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,13 @@ class RawPrinterTest : public ::testing::Test {
         spooler = platform::makeCupsSpooler();
     }
 
-    // The calling order of every print run: title, Open, the text, a form feed, Close.
-    bool print(TRAWPrinter& raw, const std::string& title, std::string_view text) {
-        raw.SetDocumentTitle(title);
-        bool opened = raw.Open();
-        bool written = raw.WriteText(text);
-        bool fed = raw.FormFeed();
-        bool closed = raw.Close();
+    // The calling order of every print run: title, open, the text, a form feed, close.
+    bool print(RawChannel& raw, const std::string& title, std::string_view text) {
+        raw.setDocumentTitle(title);
+        bool opened = raw.open();
+        bool written = raw.writeText(text);
+        bool fed = raw.formFeed();
+        bool closed = raw.close();
         return opened && written && fed && closed;
     }
 
@@ -48,8 +48,8 @@ std::string everyByteAndControls() {
 }
 
 TEST_F(RawPrinterTest, BytesArriveUnchangedAndInOrder) {
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("labels");
+    RawChannel raw(*spooler);
+    raw.setPrinterName("labels");
     std::string controls = everyByteAndControls();
     ASSERT_TRUE(print(raw, "bytes", controls)) << raw.lastRefusal().reason;
 
@@ -57,13 +57,13 @@ TEST_F(RawPrinterTest, BytesArriveUnchangedAndInOrder) {
     std::string large;
     for (unsigned i = 0; i < 300000; ++i)
         large += static_cast<char>(i * 7919u % 251u);
-    raw.SetDocumentTitle("large");
-    ASSERT_TRUE(raw.Open());
+    raw.setDocumentTitle("large");
+    ASSERT_TRUE(raw.open());
     for (std::size_t at = 0; at < large.size(); at += 4093) {
         std::size_t size = std::min<std::size_t>(4093, large.size() - at);
-        ASSERT_EQ(raw.WriteBuffer(large.data() + at, size), size);
+        ASSERT_EQ(raw.writeBuffer(large.data() + at, size), size);
     }
-    ASSERT_TRUE(raw.Close());
+    ASSERT_TRUE(raw.close());
 
     std::vector<std::string> arrived = labels.waitForJobs(2);
     ASSERT_EQ(arrived.size(), 2u) << bed.errorLog();
@@ -93,8 +93,8 @@ TEST_F(RawPrinterTest, JobIsListedUnderItsTitleInUtf8) {
              return name;
          }()},
     };
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("labels");
+    RawChannel raw(*spooler);
+    raw.setPrinterName("labels");
     for (const Case& c : cases) {
         ASSERT_TRUE(print(raw, c.title, "^XA^XZ")) << raw.lastRefusal().reason;
         EXPECT_EQ(lastJob().name, c.expected);
@@ -105,93 +105,93 @@ TEST_F(RawPrinterTest, JobIsListedUnderItsTitleInUtf8) {
 TEST_F(RawPrinterTest, EmptyPrinterNameGoesToTheDefaultDestination) {
     PrintQueue& other = bed.addQueue("other");
     bed.setDefault("other");
-    TRAWPrinter raw(*spooler);
+    RawChannel raw(*spooler);
     ASSERT_TRUE(print(raw, "to the default", "DEFAULT"));
-    EXPECT_EQ(raw.PrinterName(), "other");
+    EXPECT_EQ(raw.printerName(), "other");
     EXPECT_EQ(other.waitForJobs(1), std::vector<std::string>{"DEFAULT\x0C"});
     EXPECT_TRUE(labels.arrivedJobs().empty());
     EXPECT_EQ(lastJob().printer, "other");
 }
 
 TEST_F(RawPrinterTest, StateMachineSteps) {
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("labels");
-    EXPECT_TRUE(raw.Close()) << "Close when closed";
-    EXPECT_EQ(raw.WriteBuffer("x", 1), 0u) << "write when not open";
-    EXPECT_FALSE(raw.WriteText("x"));
+    RawChannel raw(*spooler);
+    raw.setPrinterName("labels");
+    EXPECT_TRUE(raw.close()) << "Close when closed";
+    EXPECT_EQ(raw.writeBuffer("x", 1), 0u) << "write when not open";
+    EXPECT_FALSE(raw.writeText("x"));
 
-    raw.SetDocumentTitle("twice");
-    ASSERT_TRUE(raw.Open());
+    raw.setDocumentTitle("twice");
+    ASSERT_TRUE(raw.open());
     EXPECT_EQ(raw.state(), 3);
-    EXPECT_TRUE(raw.Open()) << "Open twice changes nothing";
-    EXPECT_EQ(raw.WriteBuffer("", 0), 0u);
-    EXPECT_TRUE(raw.WriteText(""));
-    EXPECT_TRUE(raw.WriteText("ONE"));
-    EXPECT_TRUE(raw.Close());
+    EXPECT_TRUE(raw.open()) << "Open twice changes nothing";
+    EXPECT_EQ(raw.writeBuffer("", 0), 0u);
+    EXPECT_TRUE(raw.writeText(""));
+    EXPECT_TRUE(raw.writeText("ONE"));
+    EXPECT_TRUE(raw.close());
     EXPECT_EQ(raw.state(), 0);
-    EXPECT_TRUE(raw.Close());
+    EXPECT_TRUE(raw.close());
 
     EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"ONE"});
     ASSERT_EQ(bed.jobs().size(), 1u) << "the second Open started no second job";
 }
 
 TEST_F(RawPrinterTest, MissingQueueIsRefusedAtOpen) {
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("no_such_queue");
-    EXPECT_FALSE(raw.Open());
+    RawChannel raw(*spooler);
+    raw.setPrinterName("no_such_queue");
+    EXPECT_FALSE(raw.open());
     EXPECT_EQ(raw.state(), 0);
     EXPECT_NE(raw.lastRefusal().reason, "");
-    EXPECT_EQ(raw.WriteBuffer("x", 1), 0u);
-    EXPECT_TRUE(raw.Close());
+    EXPECT_EQ(raw.writeBuffer("x", 1), 0u);
+    EXPECT_TRUE(raw.close());
     EXPECT_TRUE(bed.jobs().empty());
 }
 
 TEST_F(RawPrinterTest, QueueRemovedAfterAJobIsReportedAsMissing) {
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("labels");
+    RawChannel raw(*spooler);
+    raw.setPrinterName("labels");
     ASSERT_TRUE(print(raw, "first", "ONE"));
     bed.removeQueue("labels");
-    raw.SetDocumentTitle("second");
-    EXPECT_FALSE(raw.Open());
+    raw.setDocumentTitle("second");
+    EXPECT_FALSE(raw.open());
     EXPECT_NE(raw.lastRefusal().reason.find("does not exist"), std::string::npos)
         << raw.lastRefusal().reason;
-    EXPECT_TRUE(raw.Abort());
+    EXPECT_TRUE(raw.abort());
     EXPECT_EQ(raw.state(), 0);
 }
 
 TEST_F(RawPrinterTest, NoNameAndNoDefaultIsRefused) {
     bed.removeQueue("labels");
-    TRAWPrinter raw(*spooler);
-    EXPECT_FALSE(raw.UseDefaultPrinter());
-    EXPECT_FALSE(raw.Open());
+    RawChannel raw(*spooler);
+    EXPECT_FALSE(raw.useDefaultPrinter());
+    EXPECT_FALSE(raw.open());
     EXPECT_EQ(raw.state(), 0);
     EXPECT_NE(raw.lastRefusal().reason, "");
 }
 
 TEST_F(RawPrinterTest, RejectingQueueStopsAtTheDocumentAndOpenContinuesLater) {
     bed.reject("labels", "out of labels");
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("labels");
-    raw.SetDocumentTitle("after the refusal");
-    EXPECT_FALSE(raw.Open());
+    RawChannel raw(*spooler);
+    raw.setPrinterName("labels");
+    raw.setDocumentTitle("after the refusal");
+    EXPECT_FALSE(raw.open());
     EXPECT_EQ(raw.state(), 1);
     EXPECT_NE(raw.lastRefusal().reason, "");
     EXPECT_FALSE(raw.lastRefusal().queueFull);
-    EXPECT_EQ(raw.WriteBuffer("x", 1), 0u);
+    EXPECT_EQ(raw.writeBuffer("x", 1), 0u);
 
     bed.accept("labels");
-    ASSERT_TRUE(raw.Open()) << "continues from the printer already open";
+    ASSERT_TRUE(raw.open()) << "continues from the printer already open";
     EXPECT_EQ(raw.lastRefusal().reason, "");
-    EXPECT_TRUE(raw.WriteText("LATER"));
-    EXPECT_TRUE(raw.Close());
+    EXPECT_TRUE(raw.writeText("LATER"));
+    EXPECT_TRUE(raw.close());
     EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"LATER"});
 }
 
 TEST_F(RawPrinterTest, StoppedQueueHoldsTheJobUntilEnabled) {
     // A stopped queue still accepts jobs; they wait on the server and print once it runs.
     bed.disable("labels", "paper jam");
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("labels");
+    RawChannel raw(*spooler);
+    raw.setPrinterName("labels");
     ASSERT_TRUE(print(raw, "held", "HELD"));
     EXPECT_EQ(lastJob().state, "pending");
     EXPECT_TRUE(labels.arrivedJobs().empty());
@@ -200,17 +200,17 @@ TEST_F(RawPrinterTest, StoppedQueueHoldsTheJobUntilEnabled) {
 }
 
 TEST_F(RawPrinterTest, JobCancelledOnTheServerMeanwhileDoesNotPrintAndTheChannelGoesOn) {
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("labels");
-    raw.SetDocumentTitle("cancelled meanwhile");
-    ASSERT_TRUE(raw.Open());
-    EXPECT_TRUE(raw.WriteText("PART"));
+    RawChannel raw(*spooler);
+    raw.setPrinterName("labels");
+    raw.setDocumentTitle("cancelled meanwhile");
+    ASSERT_TRUE(raw.open());
+    EXPECT_TRUE(raw.writeText("PART"));
     int cancelledId = lastJob().id;
     bed.cancelJob(cancelledId);
     // The server usually takes the rest of a cancelled job's document and drops it; should it
-    // refuse the document instead, Abort unwinds the channel.
-    if (!raw.Close()) {
-        EXPECT_TRUE(raw.Abort());
+    // refuse the document instead, abort unwinds the channel.
+    if (!raw.close()) {
+        EXPECT_TRUE(raw.abort());
     }
     EXPECT_EQ(raw.state(), 0);
     EXPECT_EQ(bed.waitUntilFinished(cancelledId)->state, "canceled");
@@ -222,30 +222,30 @@ TEST_F(RawPrinterTest, JobCancelledOnTheServerMeanwhileDoesNotPrintAndTheChannel
 TEST_F(RawPrinterTest, AbortAndDestructionCancelTheJob) {
     int abortedId = 0;
     {
-        TRAWPrinter raw(*spooler);
-        raw.SetPrinterName("labels");
-        raw.SetDocumentTitle("aborted");
-        ASSERT_TRUE(raw.Open());
-        EXPECT_TRUE(raw.WriteText("MUST NOT PRINT"));
+        RawChannel raw(*spooler);
+        raw.setPrinterName("labels");
+        raw.setDocumentTitle("aborted");
+        ASSERT_TRUE(raw.open());
+        EXPECT_TRUE(raw.writeText("MUST NOT PRINT"));
         abortedId = lastJob().id;
-        EXPECT_TRUE(raw.Abort());
+        EXPECT_TRUE(raw.abort());
         EXPECT_EQ(raw.state(), 0);
     }
     int destroyedId = 0;
     {
-        TRAWPrinter raw(*spooler);
-        raw.SetPrinterName("labels");
-        raw.SetDocumentTitle("destroyed while open");
-        ASSERT_TRUE(raw.Open());
-        EXPECT_TRUE(raw.WriteText("MUST NOT PRINT EITHER"));
+        RawChannel raw(*spooler);
+        raw.setPrinterName("labels");
+        raw.setDocumentTitle("destroyed while open");
+        ASSERT_TRUE(raw.open());
+        EXPECT_TRUE(raw.writeText("MUST NOT PRINT EITHER"));
         destroyedId = lastJob().id;
     }
     EXPECT_EQ(bed.waitUntilFinished(abortedId)->state, "canceled");
     EXPECT_EQ(bed.waitUntilFinished(destroyedId)->state, "canceled");
 
     // The queue prints in order: had a cancelled job printed, it would arrive first.
-    TRAWPrinter raw(*spooler);
-    raw.SetPrinterName("labels");
+    RawChannel raw(*spooler);
+    raw.setPrinterName("labels");
     ASSERT_TRUE(print(raw, "after", "AFTER"));
     EXPECT_EQ(labels.waitForJobs(1), std::vector<std::string>{"AFTER\x0C"});
 }
