@@ -18,6 +18,7 @@ LabelJob SerialPortHandOff::handOff(LabelJob recordOne) {
     recordOne.endsFile = false;
     recordOne.sendInstead = [] {};
     fileName_ = recordOne.fileName;
+    title_ = recordOne.title;
     awaitingWrite_ = true;
     return recordOne;
 }
@@ -33,6 +34,8 @@ std::optional<LabelJob> SerialPortHandOff::startJob(bool evenIfEarly) {
     LabelJob job;
     job.fileName = fileName_;
     job.record = kSerialPortRecord;
+    job.title = title_;
+    job.port = kSerialPortName;
     job.notBefore = *due_;
     job.sendInstead = [start = start_, fileName = fileName_] {
         if (start)

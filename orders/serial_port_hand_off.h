@@ -45,6 +45,7 @@ class SerialPortHandOff {
     bool awaitingWrite_ = false;
     std::optional<std::chrono::steady_clock::time_point> due_;
     std::string fileName_;
+    std::string title_;
 };
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,6 +30,16 @@ inline constexpr std::string_view kSerialPortParameters =
 inline constexpr std::string_view kSerialPortWorkingFolder = "C:\\";
 // The pause between writing the batch file and starting it.
 inline constexpr int kSerialPortStartDelayMs = 2000;
+// How long the copy to the port may take: a port that nobody reads (a printer switched off or
+// unplugged) is given up as soon as a print server that does not answer.
+inline constexpr std::chrono::seconds kSerialPortLimit{10};
+inline constexpr std::string_view kSerialPortName = "com1:";
+inline constexpr std::string_view kSerialPortSilent =
+    "El puerto com1: no tomó la etiqueta del registro 1 en 10 segundos: nadie lo lee "
+    "(¿impresora apagada o desconectada?).";
+inline constexpr std::string_view kSerialPortCopyFailed =
+    "El programa de lotes no pudo copiar la etiqueta del registro 1 al puerto com1: (véase "
+    "C:\\resbatzvk.txt).";
 
 // The content of kSerialPortBatchFile: the one line kSerialPortCopyLine.
 Lines serialPortBatchLines();

@@ -206,6 +206,14 @@ void ChildProcess::collectOutput() {
     }
 }
 
+void ChildProcess::stop() {
+    if (!started() || ended_)
+        return;
+    ::kill(pid_, SIGKILL);
+    while (!waitStep(kProcessWaitStep)) {
+    }
+}
+
 bool ChildProcess::reap() {
     int status = 0;
     pid_t result;

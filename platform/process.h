@@ -72,6 +72,9 @@ class ChildProcess {
     // What it has written so far (Captured only), complete and in order once it has ended.
     const std::string& output() const { return output_; }
 
+    // Ends the program at once (SIGKILL) and waits for its end.
+    void stop();
+
     // Writes to the program's standard input (inputPipe only); false when it takes no more.
     bool writeInput(std::string_view bytes);
     // Ends its standard input.

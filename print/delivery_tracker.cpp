@@ -45,6 +45,8 @@ std::string reasonFor(JobState state, const std::string& printerMessage) {
 }  // namespace
 
 void DeliveryTracker::add(const TakenJob& job) {
+    if (!job.port.empty())
+        return;  // no server knows it: the port took it whole before it was listed
     jobs_.push_back({job, JobState::Pending, ""});
 }
 

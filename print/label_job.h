@@ -49,7 +49,11 @@ struct LabelJob {
     std::chrono::steady_clock::time_point notBefore{};
     // For a job that reaches the printer some other way than the spooler: called once the work
     // files are written, in place of sending `text`.
+    // Throws RunTimeError when the job did not reach the printer.
     std::function<void()> sendInstead;
+    // The port that sendInstead hands the label to, listed in place of a job id; empty for a job
+    // that only prepares another.
+    std::string port;
 
     // The bytes that go to the printer.
     std::string_view sentText() const { return std::string_view(text).substr(sentFrom); }

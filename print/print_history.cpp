@@ -41,11 +41,20 @@ std::string field(const std::string& text) {
     return escapeControls(text);
 }
 
+// A label that went to a port has the port where a spooler's job has its number.
+std::string jobIdOrPort(const TakenJob& job) {
+    return job.port.empty() ? std::to_string(job.jobId) : field(job.port);
+}
+
+bool isPort(const std::string& text) {
+    return !text.empty() && text.size() <= 8 && text.back() == ':';
+}
+
 std::string lineOf(const HistoryEntry& entry) {
     const TakenJob& job = entry.job;
     return field(entry.time) + '\t' + field(job.printer) + '\t' + field(job.folder) + '\t' +
            field(job.fileName) + '\t' + (job.record ? std::to_string(*job.record) : "") + '\t' +
-           field(job.title) + '\t' + std::to_string(job.jobId) + '\t' + field(entry.state) + '\n';
+           field(job.title) + '\t' + jobIdOrPort(job) + '\t' + field(entry.state) + '\n';
 }
 
 fs::path rotatedFile(const fs::path& file) {
@@ -133,8 +142,8 @@ bool isState(std::string_view text) {
 std::optional<HistoryEntry> entryOf(const std::string& line) {
     std::vector<std::string> fields = splitTabs(line);
     if (fields.size() != kFieldCount || !isTime(fields[0]) ||
-        !(fields[4].empty() || isNumber(fields[4], 9)) || !isNumber(fields[6], 9) ||
-        !isState(fields[7])) {
+        !(fields[4].empty() || isNumber(fields[4], 9)) ||
+        !(isNumber(fields[6], 9) || isPort(fields[6])) || !isState(fields[7])) {
         return std::nullopt;
     }
     HistoryEntry entry;
@@ -145,7 +154,10 @@ std::optional<HistoryEntry> entryOf(const std::string& line) {
     if (!fields[4].empty())
         entry.job.record = std::stoul(fields[4]);
     entry.job.title = unescapeControls(fields[5]);
-    entry.job.jobId = std::stoi(fields[6]);
+    if (isPort(fields[6]))
+        entry.job.port = fields[6];
+    else
+        entry.job.jobId = std::stoi(fields[6]);
     entry.state = fields[7];
     return entry;
 }
@@ -165,6 +177,10 @@ void readInto(const fs::path& file, HistoryContents& contents,
             continue;
         }
         std::vector<HistoryEntry>& entries = contents.entries;
+        if (!entry->job.port.empty()) {  // no state follows: the port took it whole
+            entries.push_back(std::move(*entry));
+            continue;
+        }
         auto key = std::make_pair(entry->job.printer, entry->job.jobId);
         auto known = byJob.find(key);
         if (known != byJob.end() && entry->state != kTakenState) {

@@ -112,6 +112,8 @@ RunOutcome PrintSession::sendJobs(LabelJobSource& source, std::size_t filesAtSta
 PrintSession::SendResult PrintSession::send(const LabelJob& job) {
     if (job.sendInstead) {
         job.sendInstead();
+        if (!job.port.empty())
+            listTaken(job, 0);
         return SendResult::Sent;
     }
     platform::SpoolerRefusal refusal;
@@ -200,6 +202,7 @@ TakenJob PrintSession::takenJobOf(const LabelJob& job, int jobId) const {
     taken.record = job.record;
     taken.recipe = job.recipe;
     taken.jobId = jobId;
+    taken.port = job.port;
     taken.title = textForDisplay(job.title);
     taken.printer = channel_.printerName();
     taken.folder = marks_.folder;

@@ -96,6 +96,32 @@ void startBatchFile(const UtilityPrograms& programs, std::string_view startStrin
         throw RunTimeError("No se puede iniciar el programa de lotes " + textForDisplay(program));
 }
 
+void copyToSerialPort(const UtilityPrograms& programs) {
+    std::string program = programs.batchInterpreter.string();
+    if (!platform::findExecutable(program))
+        throw RunTimeError("No se puede iniciar el programa de lotes " + textForDisplay(program) +
+                           ": no existe o no es ejecutable");
+    platform::ProcessOptions options = platform::ProcessOptions::captured().inFolder(
+        platform::mapDriveCPath(kSerialPortWorkingFolder));
+    platform::ChildProcess copy(programs.batchInterpreter,
+                                batch::interpreterArguments(kSerialPortParameters), options);
+    if (!copy.started())
+        throw RunTimeError("No se puede iniciar el programa de lotes " + textForDisplay(program));
+    auto giveUpAt = std::chrono::steady_clock::now() + kSerialPortLimit;
+    while (!copy.waitStep(kWaitStep)) {
+        if (std::chrono::steady_clock::now() >= giveUpAt) {
+            copy.stop();
+            throw RunTimeError(std::string(kSerialPortSilent));
+        }
+    }
+    if (copy.exitStatus() != 0)
+        throw RunTimeError(std::string(kSerialPortCopyFailed));
+}
+
+BatchFileStarter serialPortCopier() {
+    return [](const fs::path&) { copyToSerialPort(UtilityPrograms::besideThisProgram()); };
+}
+
 int runPortBatch(const UtilityPrograms& programs) {
     platform::ProcessOptions options;
     options.workingFolder = platform::mapDriveCPath(kPortBatchWorkingFolder);

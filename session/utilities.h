@@ -4,6 +4,7 @@
 #include <string>
 
 #include "jobs/operator.h"
+#include "orders/serial_port_hand_off.h"
 #include "platform/process.h"
 #include "session/main_state.h"
 #include "tools/archive_program.h"
@@ -53,6 +54,15 @@ void writePortBatch(const MainState& state, int portEntry, Operator& op);
 // RunTimeError when the batch interpreter cannot be started.
 void startBatchFile(const UtilityPrograms& programs, std::string_view startString,
                     std::string_view workingFolder);
+
+// Record 1 of a MONARCH data file: runs the batch file that copies its label to the serial port
+// and waits for the copy, at most kSerialPortLimit for a port that nobody reads. Throws
+// RunTimeError when the batch interpreter cannot be started, the copy fails or the port does not
+// take the label in time; the label then did not reach the printer.
+void copyToSerialPort(const UtilityPrograms& programs);
+
+// copyToSerialPort with the utility programs beside this program, as a print run starts it.
+BatchFileStarter serialPortCopier();
 
 // Runs the port batch file through the batch interpreter in the foreground; its exit status.
 int runPortBatch(const UtilityPrograms& programs);

@@ -30,7 +30,8 @@ void ConsoleOperator::jobTaken(const TakenJob& job) {
     if (quiet_)
         return;
     // One line at a time, flushed: a script (or an operator after Ctrl-C) reads what went.
-    std::cout << escapeControls(job.fileName) << '\t' << job.jobId << '\t'
+    std::cout << escapeControls(job.fileName) << '\t'
+              << (job.port.empty() ? std::to_string(job.jobId) : job.port) << '\t'
               << escapeControls(job.title) << std::endl;
 }
 

@@ -299,13 +299,7 @@ int runPrint(const ParsedCommand& command) {
     followDeliveryDuringRun(command, *setup.spooler, op, tracker);
     bool stoppedByError = false;
     int exitCode = runPrintHandler(
-        op,
-        [&] {
-            return printSelectedFiles(state, setup.channels, op, [](const std::filesystem::path&) {
-                startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
-                               kSerialPortWorkingFolder);
-            });
-        },
+        op, [&] { return printSelectedFiles(state, setup.channels, op, serialPortCopier()); },
         &stoppedByError);
     if ((exitCode == kExitOk || stoppedByError) && state.mode != BrowsingMode::Distribution &&
         state.folder.jobFiles.anySelected()) {

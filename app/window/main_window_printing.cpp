@@ -89,10 +89,7 @@ void TForm1::Button1Click() {
         return;
     }
     runPrintHandler([this](RawChannels& channels, platform::Spooler&) {
-        printSelectedFiles(state_, channels, operator_, [](const std::filesystem::path&) {
-            startBatchFile(UtilityPrograms::besideThisProgram(), kSerialPortParameters,
-                           kSerialPortWorkingFolder);
-        });
+        printSelectedFiles(state_, channels, operator_, serialPortCopier());
     });
     showChosenPrinterState();  // a run that stopped at the printer shows why right there
 }

@@ -168,5 +168,25 @@ cp "$zorvik" "$dir/alone/zorvik"
 check "no batch program: exit" 1 "$rc"
 grep -q "No se puede iniciar el programa de lotes" "$dir/err" && grep -q "Archivo: m.001" "$dir/err" \
   || { echo "FAIL no batch program: $(cat "$dir/err")"; fail=1; }
+
+# With the batch program beside it, record 1 reaches the port and is listed and recorded with the
+# port in place of a job id; record 2 goes to the queue.
+before=$(arrived)
+ZORVIK_PORT_COM1="$dir/com1" "$zorvik" print --printer "$queue" "$m" >"$dir/out" 2>"$dir/err" </dev/null
+check "record 1 to the port: exit" 0 "$?"
+check "record 1 to the port: its label" "$(printf 'T\r\n{B,1,N,r1\r\n')" "$(cat "$dir/com1")"
+wait_for $((before + 1))
+check "record 1 to the port: listed with the port" "m.001	com1:" "$(grep -P '\tcom1:\t' "$dir/out" | cut -f1,2)"
+grep -qP "\tm.001\t1\t.*\tcom1:\tenviado$" <<<"$("$zorvik" history --last 2)" \
+  || { echo "FAIL record 1 to the port: history $("$zorvik" history --last 2)"; fail=1; }
+# A port that nobody reads (a FIFO without a reader) is given up after 10 s: the run says so,
+# naming the file and the port, and does not end with 0.
+mkfifo "$dir/deaf"
+started=$SECONDS
+ZORVIK_PORT_COM1="$dir/deaf" "$zorvik" print --printer "$queue" "$m" >/dev/null 2>"$dir/err" </dev/null
+rc=$?
+[ "$rc" -ne 0 ] && [ $((SECONDS - started)) -le 20 ] || { echo "FAIL deaf port: exit $rc after $((SECONDS - started)) s"; fail=1; }
+grep -q "El puerto com1: no tomó la etiqueta del registro 1 en 10 segundos" "$dir/err" \
+  && grep -q "Archivo: m.001" "$dir/err" || { echo "FAIL deaf port: $(cat "$dir/err")"; fail=1; }
 [ $fail -eq 0 ] && echo "print commands: all checks passed"
 exit $fail
