@@ -17,17 +17,9 @@ start_bench_work
 # The data file: three fields, a title line that stays in the work file, five lines sent.
 folder="$work/jobs"
 labels="$work/labels"
-mkdir -p "$folder" "$labels"
-printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n^PQ\r\n' >"$folder/bench.lsf"
-{
-  printf 'A\r\n0001\r\nOC 4500816\r\nF1,F2,F3\r\n'
-  for i in $(seq 1 "$records"); do
-    [ "$i" -gt 1 ] && printf ','
-    printf 'SKU%06d,CAMISA TALLA %d,%d.99' "$i" "$((i % 7 + 30))" "$((i % 500))"
-  done
-  printf '\r\n00ETIQUETA\r\n00^XA\r\nF1^FO50,50^BCN,80^FD\r\nF2^FO50,150^A0N,30,30^FD\r\n'
-  printf 'F3^FO50,200^A0N,30,30^FD$\r\n00^XZ\r\n'
-} >"$folder/DATOS.001"
+mkdir -p "$labels"
+source "$ZORVIK_ROOT/bench/lib/data_file.sh"
+write_data_file_folder "$folder" "$records"
 for i in $(seq 1 "$records"); do
   printf '^XA\r\n^FO50,50^BCN,80^FDSKU%06d\r\n^FO50,150^A0N,30,30^FDCAMISA TALLA %d\r\n' \
     "$i" "$((i % 7 + 30))" >"$labels/$(printf 'L%06d.bin' "$i")"

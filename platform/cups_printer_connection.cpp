@@ -62,6 +62,28 @@ void CupsPrinterConnection::explainMissingQueue() {
         refusal_ = lookup;
 }
 
+// A queue that rejects jobs usually says why (the reason given when it was told to reject them:
+// "sin papel", "tapa abierta"); the refusal carries it.
+void CupsPrinterConnection::explainRejectingQueue() {
+    const char* uri = cupsGetOption("printer-uri-supported", destination_->dest->num_options,
+                                    destination_->dest->options);
+    std::string reason = "la cola no acepta trabajos";
+    if (uri != nullptr) {
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "printer-state-message");
+        ipp_t* response = cupsDoRequest(http_.get(), request, "/");
+        ipp_attribute_t* message =
+            ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+        const char* text = message != nullptr ? ippGetString(message, 0, nullptr) : nullptr;
+        if (text != nullptr && *text != '\0')
+            reason += std::string(": ") + text;
+        ippDelete(response);
+    }
+    refusal_.reason = reason;
+}
+
 bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
     connections_->silence.startCall();
     if (jobId_ != 0)
@@ -74,7 +96,9 @@ bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
         // The server refuses new jobs with "not possible" when it holds all the jobs it may.
         bool queueFull = status == IPP_STATUS_ERROR_NOT_POSSIBLE;
         refuseWithCupsReason(queueFull);
-        if (!queueFull && !refusal_.serverUnreachable)
+        if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+            explainRejectingQueue();
+        else if (!queueFull && !refusal_.serverUnreachable)
             explainMissingQueue();
         return false;
     }

@@ -35,6 +35,7 @@ class CupsPrinterConnection : public PrinterConnection {
     // After a refused job: when the queue itself is gone, say so instead of the server's
     // misleading answer to the job.
     void explainMissingQueue();
+    void explainRejectingQueue();
     bool cancelJob();
     bool jobIsCancelled();
 

@@ -1,6 +1,7 @@
 #include "print/delivery_tracker.h"
 
 #include <set>
+#include <string_view>
 
 #include "jobs/cp1252.h"
 #include "print/print_history.h"
@@ -89,6 +90,7 @@ bool DeliveryTracker::update(platform::Spooler& spooler) {
             followed.printerMessage = info ? info->stateMessage : "";
         }
     }
+    forgetDelivered();
     return allFinished();
 }
 
@@ -102,19 +104,29 @@ bool DeliveryTracker::allFinished() const {
 
 void DeliveryTracker::takeStatesFrom(const DeliveryTracker& newer) {
     serverProblem_ = newer.serverProblem_;
+    std::map<std::pair<std::string_view, int>, const Followed*> read;
+    for (const Followed& followed : newer.jobs_)
+        read[{followed.job.printer, followed.job.jobId}] = &followed;
     for (Followed& followed : jobs_) {
-        for (const Followed& read : newer.jobs_) {
-            if (read.job.jobId == followed.job.jobId && read.job.printer == followed.job.printer) {
-                setState(followed, read.state);
-                followed.printerMessage = read.printerMessage;
-                followed.forgotten = read.forgotten;
-            }
-        }
+        auto found = read.find({followed.job.printer, followed.job.jobId});
+        if (found == read.end())
+            continue;
+        setState(followed, found->second->state);
+        followed.printerMessage = found->second->printerMessage;
+        followed.forgotten = found->second->forgotten;
     }
+    forgetDelivered();
+}
+
+void DeliveryTracker::forgetDelivered() {
+    if (!recordsHistory_)
+        return;
+    deliveredEarlier_ += std::erase_if(
+        jobs_, [](const Followed& followed) { return followed.state == JobState::Completed; });
 }
 
 std::size_t DeliveryTracker::delivered() const {
-    std::size_t count = 0;
+    std::size_t count = deliveredEarlier_;
     for (const Followed& followed : jobs_)
         count += followed.state == JobState::Completed;
     return count;

@@ -19,7 +19,7 @@ class DeliveryTracker {
     // Asks the spooler where each job stands; true when every job has finished.
     bool update(platform::Spooler& spooler);
 
-    std::size_t total() const { return jobs_.size(); }
+    std::size_t total() const { return deliveredEarlier_ + jobs_.size(); }
     std::size_t delivered() const;
 
     // A job whose labels have not reached the printer, with the reason in the operator's words.
@@ -37,7 +37,10 @@ class DeliveryTracker {
 
     // Takes the states that `newer`, a copy of this tracker updated elsewhere, has read.
     void takeStatesFrom(const DeliveryTracker& newer);
-    void clear() { jobs_.clear(); }
+    void clear() {
+        jobs_.clear();
+        deliveredEarlier_ = 0;
+    }
     // Whether a job that finishes is written to the print history (on by default; off for a
     // copy read elsewhere, whose states come back through takeStatesFrom).
     void setRecordsHistory(bool records) { recordsHistory_ = records; }
@@ -52,8 +55,13 @@ class DeliveryTracker {
         bool forgotten = false;
     };
     void setState(Followed& followed, platform::JobState state) const;
+    // Stops following the jobs that reached the printer, counting them only: a run of any
+    // length holds no more than its unconfirmed jobs. Not for a copy read elsewhere, whose
+    // states must come back whole.
+    void forgetDelivered();
 
     std::vector<Followed> jobs_;
+    std::size_t deliveredEarlier_ = 0;  // reached the printer and no longer followed
     bool recordsHistory_ = true;
     std::string serverProblem_;  // why the last update could not ask the server; "" when it did
 };

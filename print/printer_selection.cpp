@@ -71,6 +71,23 @@ bool printerChosen(const PrinterSelection& printers) {
     return printers.selected.has_value();
 }
 
+std::optional<std::size_t> printerNamed(const std::vector<std::string>& printers,
+                                        std::string_view name) {
+    auto sameIgnoringCase = [](std::string_view a, std::string_view b) {
+        return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+            return std::tolower(x) == std::tolower(y);
+        });
+    };
+    std::optional<std::size_t> caseless;
+    for (std::size_t i = 0; i < printers.size(); ++i) {
+        if (printers[i] == name)
+            return i;
+        if (!caseless && sameIgnoringCase(printers[i], name))
+            caseless = i;
+    }
+    return caseless;
+}
+
 std::optional<platform::PrinterInfo> findPrinter(platform::Spooler& spooler,
                                                  const std::string& name) {
     for (platform::PrinterInfo& printer : spooler.printers()) {

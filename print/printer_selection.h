@@ -34,6 +34,11 @@ struct RawChannels {
     RawChannel controlFile;
 };
 
+// The printer of `printers` that `name` names: the one spelled exactly so, else the one spelled
+// so regardless of case, as the print server matches queue names; nullopt when none is.
+std::optional<std::size_t> printerNamed(const std::vector<std::string>& printers,
+                                        std::string_view name);
+
 // "Actualizar...": reads the printers afresh; none is selected afterwards and the label reads
 // "Impresora Predeterminada". The channels keep their printer names.
 void refreshPrinters(PrinterSelection& printers, platform::Spooler& spooler);

@@ -26,7 +26,7 @@ void ConsoleOperator::waitForLabelChange(std::string_view text) {
 }
 
 void ConsoleOperator::jobTaken(const TakenJob& job) {
-    taken_.push_back(job);
+    taken_(job);
     if (quiet_)
         return;
     // One line at a time, flushed: a script (or an operator after Ctrl-C) reads what went.

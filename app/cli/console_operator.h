@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <vector>
 
 #include "jobs/operator.h"
 
@@ -30,14 +29,15 @@ class ConsoleOperator : public Operator {
     void followRun(std::function<void()> follow, std::chrono::milliseconds interval);
     void stateChanged() override;
 
-    // Every job that the spooler took, in order.
-    const std::vector<TakenJob>& takenJobs() const { return taken_; }
+    // Hands every job that the spooler takes from now on to `taken`; nothing keeps them otherwise,
+    // so that a run of any length holds no more than the jobs that someone follows.
+    void onJobTaken(std::function<void(const TakenJob&)> taken) { taken_ = std::move(taken); }
 
   private:
     bool assumeYes_;
     bool quiet_;
     bool force_;
-    std::vector<TakenJob> taken_;
+    std::function<void(const TakenJob&)> taken_ = [](const TakenJob&) {};
     std::function<void()> follow_;
     std::chrono::milliseconds followInterval_{0};
     std::chrono::steady_clock::time_point lastFollowed_{};

@@ -8,6 +8,7 @@
 #include "app/cli/command.h"
 #include "app/cli/console_operator.h"
 #include "app/cli/distribution_setup.h"
+#include "app/cli/terminal_text.h"
 #include "distribution/view_states.h"
 #include "jobs/cp1252.h"
 #include "jobs/error_guard.h"
@@ -44,13 +45,17 @@ std::string choosePrinterByName(PrintSetup& setup, std::string name) {
         name = setup.spooler->defaultPrinterName();
     if (name.empty())
         return "there is no default printer; name one with --printer";
-    for (std::size_t i = 0; i < printers.printers.size(); ++i) {
-        if (printers.printers[i] == name) {
-            choosePrinter(printers, setup.channels, i);
-            return "";
-        }
+    if (std::optional<std::size_t> found = printerNamed(printers.printers, name)) {
+        choosePrinter(printers, setup.channels, *found);
+        return "";
     }
-    return "no printer named '" + name + "'";
+    std::string problem = "no printer named '" + name + "'";
+    if (printers.printers.empty())
+        return problem + "; the print server has none";
+    std::string known;
+    for (const std::string& printer : printers.printers)
+        known += (known.empty() ? "" : ", ") + escapeControls(printer);
+    return problem + "; the print server has: " + known;
 }
 
 int exitCodeOf(RunOutcome outcome) {
@@ -121,22 +126,15 @@ void followDeliveryDuringRun(const ParsedCommand& command, platform::Spooler& sp
     if (!command.value("wait"))
         return;
     constexpr auto kFollowInterval = std::chrono::milliseconds(0);
-    op.followRun(
-        [&spooler, &op, &tracker] {
-            for (std::size_t i = tracker.total(); i < op.takenJobs().size(); ++i)
-                tracker.add(op.takenJobs()[i]);
-            tracker.update(spooler);
-        },
-        kFollowInterval);
+    op.onJobTaken([&tracker](const TakenJob& job) { tracker.add(job); });
+    op.followRun([&spooler, &tracker] { tracker.update(spooler); }, kFollowInterval);
 }
 
 int waitForDelivery(const ParsedCommand& command, platform::Spooler& spooler,
-                    const ConsoleOperator& op, DeliveryTracker& tracker, int exitCode) {
+                    DeliveryTracker& tracker, int exitCode) {
     std::optional<std::string> seconds = command.value("wait");
-    if (!seconds || op.takenJobs().empty())
+    if (!seconds || tracker.total() == 0)
         return exitCode;
-    for (std::size_t i = tracker.total(); i < op.takenJobs().size(); ++i)
-        tracker.add(op.takenJobs()[i]);
     auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(std::stol(*seconds));
     while (!tracker.update(spooler) && std::chrono::steady_clock::now() < giveUpAt &&
            !platform::stopSignalReceived()) {
@@ -305,7 +303,7 @@ int runPrint(const ParsedCommand& command) {
         state.folder.jobFiles.anySelected()) {
         exitCode = reportUnprinted(state.folder.jobFiles, op);
     }
-    return waitForDelivery(command, *setup.spooler, op, tracker, exitCode);
+    return waitForDelivery(command, *setup.spooler, tracker, exitCode);
 }
 
 int runPrintControl(const ParsedCommand& command) {

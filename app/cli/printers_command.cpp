@@ -37,7 +37,8 @@ int runPrinters(const ParsedCommand&) {
     }
     for (const platform::PrinterInfo& printer : printers) {
         std::string state = printer.acceptingJobs ? stateWord(printer.state) : "rejecting";
-        if (!printer.acceptingJobs && !printer.stateMessage.empty())
+        bool held = !printer.acceptingJobs || printer.state == platform::PrinterState::Stopped;
+        if (held && !printer.stateMessage.empty())
             state += ": " + printer.stateMessage;
         std::cout << escapeControls(printer.name) << '\t' << escapeControls(state);
         if (printer.isDefault)

@@ -83,16 +83,28 @@ done
 
 "$zorvik" print --printer "$queue" --only 5x "$dir/jobs" 2>/dev/null; rc=$?
 check "print --only with a letter: usage" 2 "$rc"
-"$zorvik" print --printer no-such-queue "$dir/jobs" 2>/dev/null; rc=$?
+"$zorvik" print --printer no-such-queue "$dir/jobs" 2>"$dir/err"; rc=$?
 check "unknown printer: usage" 2 "$rc"
+grep -q "no printer named 'no-such-queue'; the print server has: .*$queue" "$dir/err" \
+  || { echo "FAIL unknown printer: the printers there are not listed: $(cat "$dir/err")"; fail=1; }
+# Queue names match regardless of case, as the print server matches them.
+before=$(arrived)
+"$zorvik" print --printer "${queue^^}" --quiet "$dir/jobs" one.001 </dev/null; rc=$?
+check "printer named in capitals: exit" 0 "$rc"
+wait_for $((before + 1))
 
 cupsreject -r "en mantenimiento" "$queue"
 "$zorvik" printers | grep -q "^$queue	rejecting: en mantenimiento" \
   || { echo "FAIL printers: a rejecting queue"; "$zorvik" printers; fail=1; }
 "$zorvik" print --printer "$queue" "$dir/jobs" 2>"$dir/err" </dev/null; rc=$?
 check "rejecting queue: exit" 3 "$rc"
-grep -q 'one.001' "$dir/err" || { echo "FAIL rejecting queue: message names no file"; fail=1; }
+grep -q 'one.001 en la impresora .*: la cola no acepta trabajos: en mantenimiento' "$dir/err" \
+  || { echo "FAIL rejecting queue: not the file and the queue's reason: $(cat "$dir/err")"; fail=1; }
 cupsaccept "$queue"
+cupsdisable -r "tapa abierta" "$queue"
+"$zorvik" printers | grep -q "^$queue	stopped: tapa abierta" \
+  || { echo "FAIL printers: a stopped queue's reason"; "$zorvik" printers; fail=1; }
+cupsenable "$queue"
 
 "$zorvik" print-control --printer "$queue" "$dir/jobs" </dev/null; rc=$?
 check "print-control: exit" 0 "$rc"
