@@ -4,31 +4,31 @@
 
 namespace zorvik::window {
 
-TForm2::TForm2(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Image1(new QLabel(this)),
       Image2(new QLabel(this)),
       Label3(new LinkLabel(" " + kWebAddress, this)),
       Label4(new QLabel(" " + kNoticeLine, this)) {
-    setObjectName("TForm2");
+    setObjectName("AboutWindow");
     setWindowTitle(QStringLiteral(" Acerca de Zorvik v 9.0"));
     paintWhite(this);
     layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0  "), Label3,
                       Label4);
-    connect(Label3, &LinkLabel::clicked, this, &TForm2::Label3Click);
+    connect(Label3, &LinkLabel::clicked, this, &AboutWindow::Label3Click);
     FormCreate();
     setFixedSize(sizeHint());
     centreOnScreen(this);
 }
 
-void TForm2::FormCreate() {
-    splash_ = std::make_unique<TForm4>();
+void AboutWindow::FormCreate() {
+    splash_ = std::make_unique<SplashWindow>();
     splash_->ensurePolished();
     Image1->setPixmap(splash_->Image1->pixmap());
     Image2->setPixmap(splash_->Image2->pixmap());
 }
 
-void TForm2::Label3Click() {
+void AboutWindow::Label3Click() {
     openWebAddress();
 }
 

@@ -11,14 +11,14 @@ namespace zorvik::window {
 
 // The about window: a tool window with the splash window's pictures and the maker's web
 // address as a link. It is shown modally and hidden again, never destroyed during the run.
-class TForm2 : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     // The hidden splash instance that the about window takes its pictures from; it also carries
     // the developers' test print tool.
-    TForm4& sharedSplash() { return *splash_; }
+    SplashWindow& sharedSplash() { return *splash_; }
 
     QLabel* Image1;
     QLabel* Image2;
@@ -31,7 +31,7 @@ class TForm2 : public QDialog {
   private:
     void FormCreate();
 
-    std::unique_ptr<TForm4> splash_;
+    std::unique_ptr<SplashWindow> splash_;
 };
 
 }  // namespace zorvik::window

@@ -16,12 +16,12 @@ namespace {
 constexpr int kPortColumns = 4;
 }
 
-TForm3::TForm3(QWidget* parent)
+PortBatchWindow::PortBatchWindow(QWidget* parent)
     : QDialog(parent),
       RadioGroup1(new QButtonGroup(this)),
       BitBtn2(new QPushButton("OK", this)),
       BitBtn1(new QPushButton("Cancel", this)) {
-    setObjectName("TForm3");
+    setObjectName("PortBatchWindow");
     setWindowTitle(QStringLiteral("Generador de  Archivos Bat"));
     auto* ports = new QGroupBox(QStringLiteral("Puerto: "), this);
     auto* grid = new QGridLayout(ports);
@@ -48,7 +48,7 @@ TForm3::TForm3(QWidget* parent)
     centreOnScreen(this);
 }
 
-void TForm3::resetPort() {
+void PortBatchWindow::resetPort() {
     RadioGroup1->button(0)->setChecked(true);
 }
 

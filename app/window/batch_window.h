@@ -7,10 +7,10 @@
 namespace zorvik::window {
 
 // The batch-file generator window: the port to copy the job files to, OK and Cancel.
-class TForm3 : public QDialog {
+class PortBatchWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit PortBatchWindow(QWidget* parent = nullptr);
 
     // The entry of the port list chosen (from 0: Lpt1 ... Com5); -1 for none.
     int chosenPort() const { return RadioGroup1->checkedId(); }

@@ -69,7 +69,7 @@ QFrame* panel(QWidget* parent) {
 
 }  // namespace
 
-TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
+MainWindow::MainWindow(platform::SpoolerFactory makeSpooler, QWidget* parent)
     : QMainWindow(parent),
       operator_(
           *this, [this] { mirrorState(); },
@@ -87,7 +87,7 @@ TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
       namesOnlySpooler_(makeSpooler_ ? makeSpooler_() : nullptr),
       summaryModel_(state_.summary),
       elementsModel_(state_.distribution.elements) {
-    setObjectName("TForm1");
+    setObjectName("MainWindow");
     setWindowTitle(QString::fromUtf8("Zorvik 9.0 - Sistema de Administración de Etiquetas"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -122,7 +122,7 @@ TForm1::TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent)
     mirrorState();
 }
 
-QWidget* TForm1::buildTopPanel() {
+QWidget* MainWindow::buildTopPanel() {
     QFrame* top = panel(this);
     top->installEventFilter(this);
     FileListBox3 = fileListView(&archivesModel_, top);
@@ -150,7 +150,7 @@ QWidget* TForm1::buildTopPanel() {
     return top;
 }
 
-QWidget* TForm1::buildHeaderPanel() {
+QWidget* MainWindow::buildHeaderPanel() {
     QFrame* header = panel(this);
     Label9 = headerValue(header);
     Label26 = headerValue(header);
@@ -185,7 +185,7 @@ QWidget* TForm1::buildHeaderPanel() {
     return header;
 }
 
-QWidget* TForm1::buildFilePane() {
+QWidget* MainWindow::buildFilePane() {
     QFrame* pane = panel(this);
     Label7 = new ElidedLabel(pane);
     Label7->setStyleSheet("font-weight: bold; color: rgb(0, 0, 128);");
@@ -248,7 +248,7 @@ QWidget* TForm1::buildFilePane() {
     return pane;
 }
 
-QWidget* TForm1::buildPrinterPane() {
+QWidget* MainWindow::buildPrinterPane() {
     QFrame* pane = panel(this);
     pane->setFixedWidth(kRightColumnWidth);
     pane->installEventFilter(this);
@@ -273,7 +273,7 @@ QWidget* TForm1::buildPrinterPane() {
     return pane;
 }
 
-QWidget* TForm1::buildOptionsPane() {
+QWidget* MainWindow::buildOptionsPane() {
     optionsBox = new QGroupBox("Opciones de Impresion", this);
     optionsBox->setFixedWidth(kRightColumnWidth);
     CheckBox1 = new QCheckBox("Imprime Todo", optionsBox);
@@ -320,7 +320,7 @@ QWidget* TForm1::buildOptionsPane() {
     return optionsBox;
 }
 
-void TForm1::buildMenu() {
+void MainWindow::buildMenu() {
     QMenu* session = menuBar()->addMenu("&Sesion");
     Acercade1 = session->addAction("Acerca de Zorvik");
     Historial1 = session->addAction(QString::fromUtf8("Historial de impresión"));
@@ -336,7 +336,7 @@ void TForm1::buildMenu() {
     addAction(Salir1);
 }
 
-void TForm1::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     QStatusBar* STB = statusBar();
     STB->setSizeGripEnabled(false);
     for (QLabel*& panel : statusPanels) {
@@ -353,14 +353,14 @@ void TForm1::buildStatusBar() {
     STB->addWidget(statusPanels[2], 1);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
     statusPanels[0]->clear();
     startUpPrinters();
     statusPanels[1]->setText(" " + kNoticeLine);
     statusPanels[2]->setText(" " + kWebAddress);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (busy_) {
         event->ignore();
         if (closeRequested_)

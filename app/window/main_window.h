@@ -47,23 +47,23 @@ inline constexpr int kDeliveryPollMs = 2000;
 // How often the chosen printer's state is read again.
 inline constexpr int kPrinterStatePollMs = 3000;
 
-class TForm2;
-class TForm3;
+class AboutWindow;
+class PortBatchWindow;
 class TestPrintWindow;
 class HistoryWindow;
 
 // The main window. It shows the state and hands every event to the logic; it holds no job text
 // of its own.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // `makeSpooler` may be empty: the printer pane then stays empty and printing is refused.
-    explicit TForm1(platform::SpoolerFactory makeSpooler, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(platform::SpoolerFactory makeSpooler, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     MainState& state() { return state_; }
-    void setAboutWindow(TForm2* about) { about_ = about; }
-    void setBatchWindow(TForm3* batch) { batch_ = batch; }
+    void setAboutWindow(AboutWindow* about) { about_ = about; }
+    void setBatchWindow(PortBatchWindow* batch) { batch_ = batch; }
 
     // Shows the state in the widgets.
     void mirrorState();
@@ -249,8 +249,8 @@ class TForm1 : public QMainWindow {
     // name the same printers. Never used to talk to the server.
     std::unique_ptr<platform::Spooler> namesOnlySpooler_;
     std::unique_ptr<RawChannels> channels_;
-    TForm2* about_ = nullptr;
-    TForm3* batch_ = nullptr;
+    AboutWindow* about_ = nullptr;
+    PortBatchWindow* batch_ = nullptr;
     TestPrintWindow* testPrint_ = nullptr;
     HistoryWindow* history_ = nullptr;
 
@@ -271,7 +271,7 @@ class TForm1 : public QMainWindow {
 };
 
 template <typename Handler>
-bool TForm1::runHandler(Handler&& handler) {
+bool MainWindow::runHandler(Handler&& handler) {
     bool ranToEnd = runGuarded(operator_, [&] {
         try {
             handler();
@@ -285,7 +285,7 @@ bool TForm1::runHandler(Handler&& handler) {
 }
 
 template <typename Handler>
-bool TForm1::runPrintHandler(Handler&& handler) {
+bool MainWindow::runPrintHandler(Handler&& handler) {
     return runServerHandler(
         [&](platform::Spooler& spooler) {
             RawChannels channels(spooler);
@@ -297,7 +297,7 @@ bool TForm1::runPrintHandler(Handler&& handler) {
 }
 
 template <typename Handler>
-bool TForm1::runServerHandler(Handler&& handler, bool printRun) {
+bool MainWindow::runServerHandler(Handler&& handler, bool printRun) {
     if (busy_ || !makeSpooler_)
         return false;
     setBusy(true, printRun);

@@ -20,11 +20,12 @@
 namespace zorvik::window {
 namespace fs = std::filesystem;
 
-void TForm1::connectHandlers() {
-    connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
-    connect(Historial1, &QAction::triggered, this, &TForm1::Historial1Click);
-    connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this, &TForm1::printerStateRead);
-    connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
+void MainWindow::connectHandlers() {
+    connect(Acercade1, &QAction::triggered, this, &MainWindow::Acercade1Click);
+    connect(Historial1, &QAction::triggered, this, &MainWindow::Historial1Click);
+    connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this,
+            &MainWindow::printerStateRead);
+    connect(Salir1, &QAction::triggered, this, &MainWindow::Salir1Click);
     auto openLabelPreview = [this] {
         labelPreview->show();
         labelPreview->raise();
@@ -33,49 +34,50 @@ void TForm1::connectHandlers() {
     connect(labelPreviewAction, &QAction::triggered, this, openLabelPreview);
     connect(ListBox9, &QListView::doubleClicked, this, openLabelPreview);
     connect(ListBox9->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TForm1::followLabelPreview);
-    connect(x, &ClickablePicture::clicked, this, &TForm1::xClick);
-    connect(LVar2, &LinkLabel::clicked, this, &TForm1::xClick);
-    connect(Label4, &LinkLabel::clicked, this, &TForm1::Label4Click);
-    connect(LDescomprime, &LinkLabel::clicked, this, &TForm1::LDescomprimeClick);
-    connect(Image4, &ClickablePicture::clicked, this, &TForm1::Button6Click);
-    connect(Image6, &ClickablePicture::doubleClicked, this, &TForm1::Image6DblClick);
-    connect(ListBox4, &QListWidget::itemClicked, this, &TForm1::ListBox4Click);
+            &MainWindow::followLabelPreview);
+    connect(x, &ClickablePicture::clicked, this, &MainWindow::xClick);
+    connect(LVar2, &LinkLabel::clicked, this, &MainWindow::xClick);
+    connect(Label4, &LinkLabel::clicked, this, &MainWindow::Label4Click);
+    connect(LDescomprime, &LinkLabel::clicked, this, &MainWindow::LDescomprimeClick);
+    connect(Image4, &ClickablePicture::clicked, this, &MainWindow::Button6Click);
+    connect(Image6, &ClickablePicture::doubleClicked, this, &MainWindow::Image6DblClick);
+    connect(ListBox4, &QListWidget::itemClicked, this, &MainWindow::ListBox4Click);
     // The keyboard (arrows, Home, End) chooses a printer as the mouse does.
     connect(ListBox4, &QListWidget::currentRowChanged, this, [this] {
         if (!mirroring_)
             ListBox4Click();
     });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &TForm1::stopPrinting);
+            &MainWindow::stopPrinting);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), this),
-            &QShortcut::activated, this, &TForm1::Button10Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(reenviar, &QPushButton::clicked, this, &TForm1::resendUndelivered);
-    connect(&deliveryWatch_, &DeliveryWatch::changed, this, &TForm1::showDelivery);
+            &QShortcut::activated, this, &MainWindow::Button10Click);
+    connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
+    connect(reenviar, &QPushButton::clicked, this, &MainWindow::resendUndelivered);
+    connect(&deliveryWatch_, &DeliveryWatch::changed, this, &MainWindow::showDelivery);
     operator_.onJobTaken([this](const TakenJob& job) { deliveryWatch_.add(job); });
-    connect(Image1, &ClickablePicture::clicked, this, &TForm1::Button3Click);
-    connect(DirectoryListBox1, &QListWidget::itemClicked, this, &TForm1::DirectoryListBox1Click);
+    connect(Image1, &ClickablePicture::clicked, this, &MainWindow::Button3Click);
+    connect(DirectoryListBox1, &QListWidget::itemClicked, this,
+            &MainWindow::DirectoryListBox1Click);
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
-            &TForm1::DirectoryListBox1DblClick);
-    connect(ShellComboBox1, &QComboBox::activated, this, &TForm1::ShellComboBox1Change);
-    connect(DriveComboBox1, &QComboBox::activated, this, &TForm1::DriveComboBox1Change);
-    connect(DriveComboBox1, &DriveBox::aboutToShowPopup, this, &TForm1::fillDriveBox);
+            &MainWindow::DirectoryListBox1DblClick);
+    connect(ShellComboBox1, &QComboBox::activated, this, &MainWindow::ShellComboBox1Change);
+    connect(DriveComboBox1, &QComboBox::activated, this, &MainWindow::DriveComboBox1Change);
+    connect(DriveComboBox1, &DriveBox::aboutToShowPopup, this, &MainWindow::fillDriveBox);
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TForm1::FileListBox1Change);
-    connect(CheckBoxOC, &QCheckBox::clicked, this, &TForm1::CheckBoxOCClick);
+            &MainWindow::FileListBox1Change);
+    connect(CheckBoxOC, &QCheckBox::clicked, this, &MainWindow::CheckBoxOCClick);
     connect(FileListBox4->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TForm1::FileListBox4Change);
+            &MainWindow::FileListBox4Change);
     connect(ListBox13->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TForm1::ListBox13Click);
-    connect(ListBox7, &QListWidget::itemClicked, this, &TForm1::ListBox7Click);
-    connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
-    connect(CheckBox6, &QCheckBox::clicked, this, &TForm1::CheckBox6Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
-    connect(CheckBox4, &QCheckBox::clicked, this, &TForm1::CheckBox4Click);
-    connect(Edit1, &QLineEdit::textEdited, this, &TForm1::Edit1Change);
+            &MainWindow::ListBox13Click);
+    connect(ListBox7, &QListWidget::itemClicked, this, &MainWindow::ListBox7Click);
+    connect(CheckBox5, &QCheckBox::clicked, this, &MainWindow::CheckBox5Click);
+    connect(CheckBox6, &QCheckBox::clicked, this, &MainWindow::CheckBox6Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &MainWindow::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::clicked, this, &MainWindow::CheckBox3Click);
+    connect(CheckBox4, &QCheckBox::clicked, this, &MainWindow::CheckBox4Click);
+    connect(Edit1, &QLineEdit::textEdited, this, &MainWindow::Edit1Change);
     connect(LDescomprime, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(LDescomprime); });
     connect(Label4, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(Label4); });
     handlerControls_ = QList<QWidget*>{FileListBox3,
@@ -100,7 +102,7 @@ void TForm1::connectHandlers() {
                                        menuBar()};
 }
 
-void TForm1::setBusy(bool busy, bool printRun) {
+void MainWindow::setBusy(bool busy, bool printRun) {
     busy_ = busy;
     printRunning_ = busy && printRun;
     for (QWidget* control : handlerControls_)
@@ -117,48 +119,48 @@ void TForm1::setBusy(bool busy, bool printRun) {
 
 // --- Exit, menu and links -------------------------------------------------------------------
 
-void TForm1::Salir1Click() {
+void MainWindow::Salir1Click() {
     close();
 }
 
-void TForm1::Acercade1Click() {
+void MainWindow::Acercade1Click() {
     if (about_ != nullptr)
         about_->exec();
 }
 
-void TForm1::xClick() {
+void MainWindow::xClick() {
     openWebAddress();
 }
 
-void TForm1::Label4Click() {
+void MainWindow::Label4Click() {
     Button4Click();
 }
 
 // --- Folder browser ---------------------------------------------------------------------------
 
-void TForm1::DirectoryListBox1Click() {
+void MainWindow::DirectoryListBox1Click() {
     runHandler([this] { resetPurchaseOrderView(state_); });
 }
 
-void TForm1::DirectoryListBox1DblClick(QListWidgetItem* item) {
+void MainWindow::DirectoryListBox1DblClick(QListWidgetItem* item) {
     if (item == nullptr)
         return;
     DirectoryListBox1Click();  // sees the folder that is being left
     DirectoryListBox1Change(item->data(Qt::UserRole).toString().toStdString());
 }
 
-void TForm1::DirectoryListBox1Change(const fs::path& folder) {
+void MainWindow::DirectoryListBox1Change(const fs::path& folder) {
     runHandler([&] { openFolder(state_, folder); });
 }
 
-void TForm1::ShellComboBox1Change(int index) {
+void MainWindow::ShellComboBox1Change(int index) {
     QString path = ShellComboBox1->itemData(index).toString();
     if (path.isEmpty())
         return;
     DirectoryListBox1Change(QFile::encodeName(path).toStdString());
 }
 
-void TForm1::DriveComboBox1Change(int index) {
+void MainWindow::DriveComboBox1Change(int index) {
     fs::path volume = QFile::encodeName(DriveComboBox1->itemData(index).toString()).toStdString();
     std::vector<fs::path> mountPoints;
     for (const platform::Volume& known : volumes_)
@@ -168,14 +170,14 @@ void TForm1::DriveComboBox1Change(int index) {
         QFile::decodeName(volumeOf(state_.folder.current, mountPoints).c_str())));
 }
 
-void TForm1::FileListBox1Change() {
+void MainWindow::FileListBox1Change() {
     if (mirroring_)
         return;
     readJobFileSelection();
     runHandler([this] { refreshSummary(state_); });
 }
 
-void TForm1::readJobFileSelection() {
+void MainWindow::readJobFileSelection() {
     std::vector<bool>& selected = state_.folder.jobFiles.selected;
     selected.assign(state_.folder.jobFiles.names.size(), false);
     for (const QItemSelectionRange& range : FileListBox1->selectionModel()->selection()) {
@@ -186,7 +188,7 @@ void TForm1::readJobFileSelection() {
     }
 }
 
-void TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
+void MainWindow::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
     bool opened = false;
     if (!runHandler([&] { opened = openFolder(state_, folder); }))
         return;  // the reason has been shown
@@ -204,11 +206,11 @@ void TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string
 
 // --- Mode boxes and print options -------------------------------------------------------------
 
-void TForm1::CheckBoxOCClick(bool checked) {
+void MainWindow::CheckBoxOCClick(bool checked) {
     runHandler([&] { purchaseOrderBoxClicked(state_, checked, operator_); });
 }
 
-void TForm1::ListBox7Click() {
+void MainWindow::ListBox7Click() {
     if (mirroring_)
         return;
     int row = ListBox7->currentRow();
@@ -219,14 +221,14 @@ void TForm1::ListBox7Click() {
     });
 }
 
-void TForm1::CheckBox5Click(bool checked) {
+void MainWindow::CheckBox5Click(bool checked) {
     runHandler([&] {
         state_.distribution.byStoreChecked = checked;
         storeBoxClicked(state_.distribution, state_.summary, operator_);
     });
 }
 
-void TForm1::CheckBox6Click(bool checked) {
+void MainWindow::CheckBox6Click(bool checked) {
     runHandler([&] {
         state_.distribution.byStyleChecked = checked;
         styleBoxClicked(state_.distribution, state_.summary, operator_);
@@ -235,7 +237,7 @@ void TForm1::CheckBox6Click(bool checked) {
 
 // --- Distribution view ------------------------------------------------------------------------
 
-void TForm1::FileListBox4Change() {
+void MainWindow::FileListBox4Change() {
     QModelIndexList chosen = FileListBox4->selectionModel()->selectedRows();
     if (mirroring_ || state_.distribution.multipleSelection || chosen.isEmpty())
         return;
@@ -243,7 +245,7 @@ void TForm1::FileListBox4Change() {
     runHandler([&] { loadDistributionFile(state_.distribution, state_.summary, row); });
 }
 
-void TForm1::ListBox13Click() {
+void MainWindow::ListBox13Click() {
     if (mirroring_)
         return;
     int row = ListBox13->currentIndex().row();
@@ -253,35 +255,35 @@ void TForm1::ListBox13Click() {
     });
 }
 
-void TForm1::CheckBox1Click(bool checked) {
+void MainWindow::CheckBox1Click(bool checked) {
     runHandler([&] {
         state_.options.printAll = checked;
         printAllClicked(state_.options);
     });
 }
 
-void TForm1::CheckBox2Click(bool checked) {
+void MainWindow::CheckBox2Click(bool checked) {
     runHandler([&] {
         state_.options.printOnly = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void TForm1::CheckBox3Click(bool checked) {
+void MainWindow::CheckBox3Click(bool checked) {
     runHandler([&] {
         state_.options.labelsCaptionChecked = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void TForm1::CheckBox4Click(bool checked) {
+void MainWindow::CheckBox4Click(bool checked) {
     runHandler([&] {
         state_.options.changeSensor = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void TForm1::Edit1Change(const QString& text) {
+void MainWindow::Edit1Change(const QString& text) {
     runHandler([&] {
         state_.options.quantityText = utf8ToCp1252(text.toStdString());
         quantityChanged(state_.options);
@@ -290,7 +292,7 @@ void TForm1::Edit1Change(const QString& text) {
 
 // --- Keyboard and mouse -----------------------------------------------------------------------
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (FormKeyPress(watched, key))
@@ -308,7 +310,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool TForm1::FormKeyPress(QObject* watched, QKeyEvent* event) {
+bool MainWindow::FormKeyPress(QObject* watched, QKeyEvent* event) {
     bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || qobject_cast<QLineEdit*>(watched) == nullptr)
         return false;
@@ -316,7 +318,7 @@ bool TForm1::FormKeyPress(QObject* watched, QKeyEvent* event) {
     return true;
 }
 
-bool TForm1::Edit1KeyPress(QKeyEvent* event) {
+bool MainWindow::Edit1KeyPress(QKeyEvent* event) {
     QString typed = event->text();
     if (typed.isEmpty())
         return false;  // arrows, Delete and other keys without a character
@@ -325,12 +327,12 @@ bool TForm1::Edit1KeyPress(QKeyEvent* event) {
     return !accepted;
 }
 
-void TForm1::FormMouseMove() {
+void MainWindow::FormMouseMove() {
     LDescomprime->setTextColour(LinkLabel::kRestColour);
     Label4->setTextColour(LinkLabel::kRestColour);
 }
 
-void TForm1::LinkMouseMove(LinkLabel* link) {
+void MainWindow::LinkMouseMove(LinkLabel* link) {
     link->setTextColour(LinkLabel::kHoverColour);
 }
 

@@ -37,7 +37,7 @@ void setVisibleIfChanged(QWidget* widget, bool visible) {
 
 }  // namespace
 
-void TForm1::mirrorState() {
+void MainWindow::mirrorState() {
     mirroring_ = true;
     mirrorFolder();
     jobFilesModel_.setNames(state_.folder.jobFiles.names);
@@ -56,7 +56,7 @@ void TForm1::mirrorState() {
     followLabelPreview();
 }
 
-void TForm1::followLabelPreview() {
+void MainWindow::followLabelPreview() {
     if (!labelPreview->isVisible())
         return;
     // A refresh of the summary list loses its current line: the file shown stays while it is
@@ -74,7 +74,7 @@ void TForm1::followLabelPreview() {
     labelPreview->showFile(state_, file);
 }
 
-void TForm1::mirrorFolder() {
+void MainWindow::mirrorFolder() {
     Label7->setFullText(fromPath(state_.folder.current));
     if (state_.folder.current == shownFolder_)
         return;
@@ -98,7 +98,7 @@ void TForm1::mirrorFolder() {
     fillDriveBox();
 }
 
-void TForm1::fillDriveBox() {
+void MainWindow::fillDriveBox() {
     volumes_ = platform::mountedVolumes();
     std::vector<fs::path> mountPoints;
     DriveComboBox1->clear();
@@ -112,7 +112,7 @@ void TForm1::fillDriveBox() {
     DriveComboBox1->setCurrentIndex(DriveComboBox1->findData(fromPath(current)));
 }
 
-void TForm1::mirrorJobFileSelection() {
+void MainWindow::mirrorJobFileSelection() {
     const std::vector<bool>& selected = state_.folder.jobFiles.selected;
     QItemSelection selection;
     int n = static_cast<int>(selected.size());
@@ -132,7 +132,7 @@ void TForm1::mirrorJobFileSelection() {
         model->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-void TForm1::mirrorHeader() {
+void MainWindow::mirrorHeader() {
     const HeaderPanel& header = state_.control.header;
     Label9->setText(fromJobText(header.customer));
     Label26->setText(fromJobText(header.supplier));
@@ -147,7 +147,7 @@ void TForm1::mirrorHeader() {
     ProgressBar2->setValue(state_.printProgress);
 }
 
-void TForm1::mirrorView() {
+void MainWindow::mirrorView() {
     switch (state_.mode) {
         case BrowsingMode::Standard:
             fileLists->setCurrentWidget(FileListBox1);
@@ -179,7 +179,7 @@ void TForm1::mirrorView() {
     setVisibleIfChanged(CheckBox6, view.byStyleVisible);
 }
 
-void TForm1::mirrorDistribution() {
+void MainWindow::mirrorDistribution() {
     const DistributionView& view = state_.distribution;
     FileListBox4->setSelectionMode(view.multipleSelection ? QAbstractItemView::MultiSelection
                                                           : QAbstractItemView::SingleSelection);
@@ -199,7 +199,7 @@ void TForm1::mirrorDistribution() {
         ListBox13->setCurrentIndex(elementsModel_.index(row));
 }
 
-void TForm1::mirrorPurchaseOrders() {
+void MainWindow::mirrorPurchaseOrders() {
     QStringList entries;
     for (const PurchaseOrderEntry& entry : state_.orders.entries)
         entries << fromJobText(entry.text);
@@ -212,7 +212,7 @@ void TForm1::mirrorPurchaseOrders() {
     }
 }
 
-void TForm1::mirrorOptions() {
+void MainWindow::mirrorOptions() {
     const PrintOptions& options = state_.options;
     CheckBox1->setChecked(options.printAll);
     CheckBox2->setChecked(options.printOnly);
@@ -225,7 +225,7 @@ void TForm1::mirrorOptions() {
     setVisibleIfChanged(Edit2, !options.quantityFieldVisible);
 }
 
-void TForm1::mirrorPrinters() {
+void MainWindow::mirrorPrinters() {
     const PrinterSelection& printers = state_.printers;
     QStringList names;
     for (const std::string& name : printers.printers)

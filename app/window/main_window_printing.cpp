@@ -15,9 +15,9 @@
 
 namespace zorvik::window {
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::startUpPrinters() {
+void MainWindow::startUpPrinters() {
     if (!namesOnlySpooler_)
         return;
     channels_ = std::make_unique<RawChannels>(*namesOnlySpooler_);
@@ -28,7 +28,7 @@ void TForm1::startUpPrinters() {
     choosePrinterByName(rememberedPrinter());
 }
 
-void TForm1::choosePrinterByName(const std::string& name) {
+void MainWindow::choosePrinterByName(const std::string& name) {
     const std::vector<std::string>& printers = state_.printers.printers;
     auto found = std::find(printers.begin(), printers.end(), name);
     if (name.empty() || found == printers.end())
@@ -40,14 +40,14 @@ void TForm1::choosePrinterByName(const std::string& name) {
     showChosenPrinterState();
 }
 
-void TForm1::showServerProblem() {
+void MainWindow::showServerProblem() {
     const std::string& problem = state_.printers.serverProblem;
     QString text = QString::fromUtf8(problem.empty() ? "" : "El servidor de impresión no responde");
     statusPanels[0]->setText(text.isEmpty() ? text : " " + text);
     statusPanels[0]->setToolTip(QString::fromStdString(problem));
 }
 
-void TForm1::Button4Click() {
+void MainWindow::Button4Click() {
     if (!runServerHandler(
             [this](platform::Spooler& spooler) { refreshPrinters(state_.printers, spooler); }))
         return;
@@ -57,7 +57,7 @@ void TForm1::Button4Click() {
         operator_.showMessage(message, MessageKind::Information);
 }
 
-void TForm1::ListBox4Click() {
+void MainWindow::ListBox4Click() {
     int row = ListBox4->currentRow();
     if (row < 0 || !channels_ || busy_)
         return;
@@ -66,20 +66,20 @@ void TForm1::ListBox4Click() {
     showChosenPrinterState();
 }
 
-void TForm1::showChosenPrinterState() {
+void MainWindow::showChosenPrinterState() {
     if (!makeSpooler_)
         return;
     printerStatePoller_.watch(printerChosen(state_.printers) ? state_.printers.chosenLabel : "");
 }
 
-void TForm1::printerStateRead(const QString& text) {
+void MainWindow::printerStateRead(const QString& text) {
     if (busy_)
         return;  // a run writes its own notes there meanwhile
     statusPanels[0]->setText(" " + text);
     statusPanels[0]->setToolTip(text);
 }
 
-void TForm1::Button1Click() {
+void MainWindow::Button1Click() {
     if (busy_) {
         stopPrinting();
         return;
@@ -97,7 +97,7 @@ void TForm1::Button1Click() {
     showChosenPrinterState();  // a run that stopped at the printer shows why right there
 }
 
-void TForm1::showDelivery() {
+void MainWindow::showDelivery() {
     const DeliveryTracker& tracker = deliveryWatch_.tracker();
     std::vector<DeliveryTracker::Undelivered> missing = tracker.undelivered();
     reenviar->setVisible(!missing.empty() && !busy_);
@@ -114,7 +114,7 @@ void TForm1::showDelivery() {
     statusPanels[1]->setToolTip(details.trimmed());
 }
 
-void TForm1::Historial1Click() {
+void MainWindow::Historial1Click() {
     if (history_ == nullptr)
         history_ = new HistoryWindow([this](const HistoryEntry& entry) { reprint(entry); }, this);
     history_->refresh();
@@ -122,7 +122,7 @@ void TForm1::Historial1Click() {
     history_->raise();
 }
 
-void TForm1::reprint(const HistoryEntry& entry) {
+void MainWindow::reprint(const HistoryEntry& entry) {
     if (busy_)
         return;
     if (state_.folder.current != entry.job.folder)
@@ -139,7 +139,7 @@ void TForm1::reprint(const HistoryEntry& entry) {
         Button1Click();
 }
 
-void TForm1::resendUndelivered() {
+void MainWindow::resendUndelivered() {
     if (busy_ || !channels_)
         return;
     // The labels are followed anew once sent again; the copy records what it learns meanwhile.
@@ -153,12 +153,12 @@ void TForm1::resendUndelivered() {
     showChosenPrinterState();
 }
 
-void TForm1::stopPrinting() {
+void MainWindow::stopPrinting() {
     if (printRunning_)
         operator_.requestStop();
 }
 
-void TForm1::Button3Click() {
+void MainWindow::Button3Click() {
     if (!channels_)
         return;
     runPrintHandler([this](RawChannels& channels, platform::Spooler&) {

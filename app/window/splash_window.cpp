@@ -47,13 +47,13 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-TForm4::TForm4(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       Image1(new QLabel(this)),
       Image2(new QLabel(this)),
       Label3(new QLabel(" " + kWebAddress, this)),
       Label4(new QLabel(" " + kNoticeLine, this)) {
-    setObjectName("TForm4");
+    setObjectName("SplashWindow");
     paintWhite(this);
     Image1->setPixmap(tallPicture());
     Image2->setPixmap(logoPicture());
@@ -63,7 +63,7 @@ TForm4::TForm4(QWidget* parent)
     centreOnScreen(this);
 }
 
-void TForm4::Delay(int ms) {
+void SplashWindow::delay(int ms) {
     QElapsedTimer clock;
     clock.start();
     QCoreApplication::processEvents();

@@ -6,14 +6,14 @@
 namespace zorvik::window {
 
 // The splash window: no frame, white, centred; pictures, version, web address, notice line.
-class TForm4 : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit SplashWindow(QWidget* parent = nullptr);
 
     // Returns once `ms` milliseconds have passed, handling the program's events meanwhile. It
     // waits for events instead of polling, so the processor stays free.
-    static void Delay(int ms);
+    static void delay(int ms);
 
     QLabel* Image1;  // the tall picture
     QLabel* Image2;  // the logo

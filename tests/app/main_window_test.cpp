@@ -14,7 +14,7 @@
 
 using zorvik::testing::answerModals;
 using zorvik::window::LinkLabel;
-using zorvik::window::TForm1;
+using zorvik::window::MainWindow;
 namespace fs = std::filesystem;
 
 namespace {
@@ -77,7 +77,7 @@ class MainWindowTest : public QObject {
     QListWidgetItem* folderItem(const QString& name) const;
 
     std::unique_ptr<zorvik::testing::TempFolder> folder_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 void MainWindowTest::init() {
@@ -88,7 +88,7 @@ void MainWindowTest::init() {
     folder_->write("two.002", "A2\r\n12\r\n\r\n^XA\r\n");
     folder_->write("three.003", "B3\r\n0003\r\nOC 123\r\n^XA\r\n");
     folder_->write("sub/x.001", "C\r\n1\r\n2\r\n");
-    window_ = std::make_unique<TForm1>(nullptr);
+    window_ = std::make_unique<MainWindow>(nullptr);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->DirectoryListBox1Change(folder_->path());
@@ -173,7 +173,7 @@ void MainWindowTest::enterInAnEditFieldMovesTheFocusOn() {
 }
 
 void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
-    QSignalSpy closed(window_.get(), &TForm1::closed);
+    QSignalSpy closed(window_.get(), &MainWindow::closed);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     window_->FileListBox1->setFocus();
@@ -347,7 +347,7 @@ void MainWindowTest::linksTurnBlueUnderTheMouseAndOpenTheWebAddress() {
 }
 
 void MainWindowTest::aboutWindowShowsModallyFromTheMenu() {
-    zorvik::window::TForm2 about(window_.get());
+    zorvik::window::AboutWindow about(window_.get());
     window_->setAboutWindow(&about);
     for (int time = 0; time < 2; ++time) {
         QStringList seen = answerModals([this] { window_->Acercade1->trigger(); });
@@ -360,13 +360,13 @@ void MainWindowTest::aboutWindowShowsModallyFromTheMenu() {
 void MainWindowTest::theNextWindowOpensInTheLastFolderWhileItExists() {
     window_->DirectoryListBox1Change(folder_->path() / "sub");
     window_.reset();
-    TForm1 next(nullptr);
+    MainWindow next(nullptr);
     QCOMPARE(QString(next.state().folder.current.c_str()),
              QString((folder_->path() / "sub").c_str()));
     QCOMPARE(next.Label7->fullText(), QString((folder_->path() / "sub").c_str()));
 
     fs::remove_all(folder_->path() / "sub");
-    TForm1 after(nullptr);  // the folder is gone: the working folder, as on a first start
+    MainWindow after(nullptr);  // the folder is gone: the working folder, as on a first start
     QCOMPARE(QString(after.state().folder.current.c_str()), QString(fs::current_path().c_str()));
 }
 

@@ -12,8 +12,8 @@
 
 using zorvik::testing::answerModals;
 using zorvik::testing::TestEntry;
-using zorvik::window::TForm1;
-using zorvik::window::TForm3;
+using zorvik::window::MainWindow;
+using zorvik::window::PortBatchWindow;
 
 class UtilitiesWindowTest : public QObject {
     Q_OBJECT
@@ -32,7 +32,7 @@ class UtilitiesWindowTest : public QObject {
 
     std::unique_ptr<zorvik::testing::TempFolder> driveC_;
     std::unique_ptr<zorvik::testing::TempFolder> folder_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 void UtilitiesWindowTest::initTestCase() {
@@ -46,7 +46,7 @@ void UtilitiesWindowTest::init() {
     ::setenv("ZORVIK_DRIVE_C", driveC_->path().c_str(), 1);
     QVERIFY(zorvik::installArchiveProgram(ZORVIK_ZDARC));
     folder_ = std::make_unique<zorvik::testing::TempFolder>();
-    window_ = std::make_unique<TForm1>(nullptr);
+    window_ = std::make_unique<MainWindow>(nullptr);
 }
 
 void UtilitiesWindowTest::cleanup() {
@@ -91,7 +91,7 @@ void UtilitiesWindowTest::theBatchFileCopiesEveryJobFileToTheChosenPort() {
     ::setenv("ZORVIK_PORT_LPT2", port.c_str(), 1);
     window_->DirectoryListBox1Change(folder_->path());
     auto choosePortAndAccept = [] {
-        if (auto* batch = qobject_cast<TForm3*>(QApplication::activeModalWidget())) {
+        if (auto* batch = qobject_cast<PortBatchWindow*>(QApplication::activeModalWidget())) {
             batch->RadioGroup1->button(1)->click();  // Lpt2
             batch->BitBtn2->click();
         }

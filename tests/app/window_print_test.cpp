@@ -18,7 +18,7 @@
 #include "tests/support/temp_folder.h"
 
 using zorvik::testing::answerModals;
-using zorvik::window::TForm1;
+using zorvik::window::MainWindow;
 
 class WindowPrintTest : public QObject {
     Q_OBJECT
@@ -56,7 +56,7 @@ class WindowPrintTest : public QObject {
     zorvik::testing::PrintQueue* second_ = nullptr;
     std::unique_ptr<zorvik::testing::TempFolder> jobs_;
     std::unique_ptr<zorvik::testing::TempFolder> driveC_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 void WindowPrintTest::initTestCase() {
@@ -81,7 +81,7 @@ void WindowPrintTest::init() {
     jobs_->write("one.001", "B\r\n1\r\nSKU\r\n\r\n^XA^FDone^FS^XZ\r\n");
     jobs_->write("two.002", "A\r\n1\r\nSKU\r\n\r\n^XA^FDtwo^FS^XZ\r\n");
     jobs_->write("three.003", "B\r\n1\r\nSKU\r\n\r\n^XA^FDthree^FS^XZ\r\n");
-    window_ = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler);
+    window_ = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->DirectoryListBox1Change(jobs_->path());
@@ -307,7 +307,7 @@ void WindowPrintTest::theChosenPrinterIsRememberedAndTheDefaultIsMarked() {
 
     choosePrinterByMouse("zorvik_second");
     window_.reset();
-    TForm1 next(zorvik::platform::makeCupsSpooler);
+    MainWindow next(zorvik::platform::makeCupsSpooler);
     QCOMPARE(next.Label27->text(), QString("zorvik_second"));
     QCOMPARE(next.ListBox4->currentItem()->text(), QString("zorvik_second"));
 }
@@ -316,9 +316,9 @@ void WindowPrintTest::noPrintServerIsSaidAtStartAndOnRefresh() {
     window_.reset();
     ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);
     cupsSetServer(nullptr);
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     QStringList messages = answerModals(
-        [&window] { window = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler); });
+        [&window] { window = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler); });
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(
                  QString::fromUtf8("El servidor de impresión en 127.0.0.1:1 no responde")),
@@ -346,9 +346,9 @@ void WindowPrintTest::aServerThatNeverAnswersLeavesTheWindowAlive() {
     ticker.start(100);
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     QStringList messages = answerModals(
-        [&window] { window = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler); });
+        [&window] { window = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler); });
     qint64 waited = clock.elapsed();
     ::close(silent);
     bed_->useAsServer();
