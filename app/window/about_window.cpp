@@ -6,29 +6,29 @@ namespace zorvik::window {
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Image1(new QLabel(this)),
-      Image2(new QLabel(this)),
-      Label3(new LinkLabel(" " + kWebAddress, this)),
-      Label4(new QLabel(" " + kNoticeLine, this)) {
+      picture(new QLabel(this)),
+      logo(new QLabel(this)),
+      webAddress(new LinkLabel(" " + kWebAddress, this)),
+      noticeLine(new QLabel(" " + kNoticeLine, this)) {
     setObjectName("AboutWindow");
     setWindowTitle(QStringLiteral(" Acerca de Zorvik v 9.0"));
     paintWhite(this);
-    layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0  "), Label3,
-                      Label4);
-    connect(Label3, &LinkLabel::clicked, this, &AboutWindow::Label3Click);
-    FormCreate();
+    layOutBrandWindow(this, picture, logo, QString::fromUtf8("Zorvik Versión 9.0  "), webAddress,
+                      noticeLine);
+    connect(webAddress, &LinkLabel::clicked, this, &AboutWindow::visitWebAddress);
+    takeSplashPictures();
     setFixedSize(sizeHint());
     centreOnScreen(this);
 }
 
-void AboutWindow::FormCreate() {
+void AboutWindow::takeSplashPictures() {
     splash_ = std::make_unique<SplashWindow>();
     splash_->ensurePolished();
-    Image1->setPixmap(splash_->Image1->pixmap());
-    Image2->setPixmap(splash_->Image2->pixmap());
+    picture->setPixmap(splash_->picture->pixmap());
+    logo->setPixmap(splash_->logo->pixmap());
 }
 
-void AboutWindow::Label3Click() {
+void AboutWindow::visitWebAddress() {
     openWebAddress();
 }
 

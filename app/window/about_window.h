@@ -20,16 +20,16 @@ class AboutWindow : public QDialog {
     // the developers' test print tool.
     SplashWindow& sharedSplash() { return *splash_; }
 
-    QLabel* Image1;
-    QLabel* Image2;
-    LinkLabel* Label3;  // the web address
-    QLabel* Label4;     // the notice line
+    QLabel* picture;
+    QLabel* logo;
+    LinkLabel* webAddress;  // the web address
+    QLabel* noticeLine;     // the notice line
 
   public slots:
-    void Label3Click();
+    void visitWebAddress();
 
   private:
-    void FormCreate();
+    void takeSplashPictures();
 
     std::unique_ptr<SplashWindow> splash_;
 };

@@ -13,13 +13,13 @@ class PortBatchWindow : public QDialog {
     explicit PortBatchWindow(QWidget* parent = nullptr);
 
     // The entry of the port list chosen (from 0: Lpt1 ... Com5); -1 for none.
-    int chosenPort() const { return RadioGroup1->checkedId(); }
+    int chosenPort() const { return portButtons->checkedId(); }
     // Lpt1, as the window offers itself.
     void resetPort();
 
-    QButtonGroup* RadioGroup1;  // "Puerto: "
-    QPushButton* BitBtn2;       // OK
-    QPushButton* BitBtn1;       // Cancel
+    QButtonGroup* portButtons;  // "Puerto: "
+    QPushButton* okButton;      // OK
+    QPushButton* cancelButton;  // Cancel
 };
 
 }  // namespace zorvik::window

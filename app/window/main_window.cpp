@@ -74,12 +74,12 @@ MainWindow::MainWindow(platform::SpoolerFactory makeSpooler, QWidget* parent)
       operator_(
           *this, [this] { mirrorState(); },
           [this](const QString& text) {
-              statusPanels[0]->setText(text);
-              statusPanels[0]->setToolTip(text.trimmed());
+              printerStatePanel->setText(text);
+              printerStatePanel->setToolTip(text.trimmed());
           },
           [this](const QString& text) {
-              statusPanels[1]->setText(text);
-              statusPanels[1]->setToolTip(text.trimmed());
+              runNotePanel->setText(text);
+              runNotePanel->setToolTip(text.trimmed());
           }),
       makeSpooler_(std::move(makeSpooler)),
       printerStatePoller_(makeSpooler_, kPrinterStatePollMs),
@@ -118,57 +118,58 @@ MainWindow::MainWindow(platform::SpoolerFactory makeSpooler, QWidget* parent)
     } catch (const RunTimeError&) {
         openFolder(state_, "/");
     }
-    FormCreate();
+    startUp();
     mirrorState();
 }
 
 QWidget* MainWindow::buildTopPanel() {
     QFrame* top = panel(this);
     top->installEventFilter(this);
-    FileListBox3 = fileListView(&archivesModel_, top);
-    FileListBox3->setFixedSize(210, 44);
+    archiveList = fileListView(&archivesModel_, top);
+    archiveList->setFixedSize(210, 44);
     QString archiveHint = "Descomprime los Archivos *.ZVK";
-    Image4 = new ClickablePicture(archiveIcon(), top);
-    Image4->setToolTip(archiveHint);
-    LDescomprime = new LinkLabel("Descomprimir", top);
-    LDescomprime->setToolTip(archiveHint);
-    x = new ClickablePicture(logoPicture(), top);
-    LVar2 = new LinkLabel(kWebAddress, top);
-    LDatos2 = new QLabel("ZVK 9.0", top);
-    LDatos2->setStyleSheet("font-weight: bold; color: rgb(0, 0, 128);");
+    expandArchiveIcon = new ClickablePicture(archiveIcon(), top);
+    expandArchiveIcon->setToolTip(archiveHint);
+    expandArchiveLink = new LinkLabel("Descomprimir", top);
+    expandArchiveLink->setToolTip(archiveHint);
+    logo = new ClickablePicture(logoPicture(), top);
+    webAddressLink = new LinkLabel(kWebAddress, top);
+    versionCaption = new QLabel("ZVK 9.0", top);
+    versionCaption->setStyleSheet("font-weight: bold; color: rgb(0, 0, 128);");
 
     auto* layout = new QGridLayout(top);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(caption("Archivo de Etiquetas:", top), 0, 0);
-    layout->addWidget(FileListBox3, 1, 0);
-    layout->addWidget(Image4, 1, 1);
-    layout->addWidget(LDescomprime, 1, 2);
+    layout->addWidget(archiveList, 1, 0);
+    layout->addWidget(expandArchiveIcon, 1, 1);
+    layout->addWidget(expandArchiveLink, 1, 2);
     layout->setColumnStretch(3, 1);
-    layout->addWidget(x, 0, 4, 2, 1);
-    layout->addWidget(LDatos2, 0, 5, Qt::AlignRight);
-    layout->addWidget(LVar2, 1, 5, Qt::AlignRight);
+    layout->addWidget(logo, 0, 4, 2, 1);
+    layout->addWidget(versionCaption, 0, 5, Qt::AlignRight);
+    layout->addWidget(webAddressLink, 1, 5, Qt::AlignRight);
     return top;
 }
 
 QWidget* MainWindow::buildHeaderPanel() {
     QFrame* header = panel(this);
-    Label9 = headerValue(header);
-    Label26 = headerValue(header);
-    Label15 = headerValue(header);
-    Label16 = headerValue(header);
-    Label19 = headerValue(header);
-    Label21 = headerValue(header);
-    FileListBox2 = fileListView(&controlFilesModel_, header);
-    FileListBox2->setFixedSize(170, 44);
-    Image1 = keepPlace(new ClickablePicture(printIcon(), header));
-    Image1->setToolTip("Imprimir Archivo de Control");
-    Label34 = keepPlace(new QLabel("Archivo de Control", header));
+    customerValue = headerValue(header);
+    supplierValue = headerValue(header);
+    confirmationValue = headerValue(header);
+    dateValue = headerValue(header);
+    labelsValue = headerValue(header);
+    printerLanguageValue = headerValue(header);
+    controlFileList = fileListView(&controlFilesModel_, header);
+    controlFileList->setFixedSize(170, 44);
+    printControlFileIcon = keepPlace(new ClickablePicture(printIcon(), header));
+    printControlFileIcon->setToolTip("Imprimir Archivo de Control");
+    controlFileCaption = keepPlace(new QLabel("Archivo de Control", header));
 
     auto* layout = new QGridLayout(header);
     layout->setContentsMargins(8, 4, 8, 4);
     const std::pair<const char*, QLabel*> values[] = {
-        {"Cliente No:", Label9}, {"Proveedor:", Label26}, {"# Confirm:", Label15},
-        {"Fecha:", Label16},     {"Etiquetas:", Label19}, {"Impresora:", Label21},
+        {"Cliente No:", customerValue},    {"Proveedor:", supplierValue},
+        {"# Confirm:", confirmationValue}, {"Fecha:", dateValue},
+        {"Etiquetas:", labelsValue},       {"Impresora:", printerLanguageValue},
     };
     for (int i = 0; i < 6; ++i) {
         int row = i / 2;
@@ -179,56 +180,56 @@ QWidget* MainWindow::buildHeaderPanel() {
     }
     layout->setVerticalSpacing(2);
     layout->addWidget(caption("Archivo de Control:", header), 0, 4);
-    layout->addWidget(FileListBox2, 1, 4, 2, 1);
-    layout->addWidget(Image1, 1, 5, 2, 1);
-    layout->addWidget(Label34, 1, 6, 2, 1);
+    layout->addWidget(controlFileList, 1, 4, 2, 1);
+    layout->addWidget(printControlFileIcon, 1, 5, 2, 1);
+    layout->addWidget(controlFileCaption, 1, 6, 2, 1);
     return header;
 }
 
 QWidget* MainWindow::buildFilePane() {
     QFrame* pane = panel(this);
-    Label7 = new ElidedLabel(pane);
-    Label7->setStyleSheet("font-weight: bold; color: rgb(0, 0, 128);");
-    CheckBoxOC = new QCheckBox("Mostrar por Orden de Compra", pane);
-    CheckBox5 = new QCheckBox("Imp. por Tienda", pane);
-    CheckBox6 = new QCheckBox("Imp. por Estilo", pane);
-    LESTILO = new QLabel("ESTILO:", pane);
-    LESTILO->setStyleSheet("color: red; font-weight: bold;");
-    ShellComboBox1 = new QComboBox(pane);
-    DriveComboBox1 = new DriveBox(pane);
-    DirectoryListBox1 = new QListWidget(pane);
-    DirectoryListBox1->installEventFilter(this);
-    FileListBox1 = fileListView(&jobFilesModel_, pane);
-    FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListBox7 = new QListWidget(pane);
-    FileListBox4 = fileListView(&distributionFilesModel_, pane);
+    folderCaption = new ElidedLabel(pane);
+    folderCaption->setStyleSheet("font-weight: bold; color: rgb(0, 0, 128);");
+    purchaseOrderCheck = new QCheckBox("Mostrar por Orden de Compra", pane);
+    printByStoreCheck = new QCheckBox("Imp. por Tienda", pane);
+    printByStyleCheck = new QCheckBox("Imp. por Estilo", pane);
+    styleCaption = new QLabel("ESTILO:", pane);
+    styleCaption->setStyleSheet("color: red; font-weight: bold;");
+    folderChainBox = new QComboBox(pane);
+    driveBox = new DriveBox(pane);
+    folderList = new QListWidget(pane);
+    folderList->installEventFilter(this);
+    jobFileList = fileListView(&jobFilesModel_, pane);
+    jobFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    purchaseOrderList = new QListWidget(pane);
+    distributionFileList = fileListView(&distributionFilesModel_, pane);
     fileLists = new QStackedWidget(pane);
-    fileLists->addWidget(FileListBox1);
-    fileLists->addWidget(ListBox7);
-    fileLists->addWidget(FileListBox4);
+    fileLists->addWidget(jobFileList);
+    fileLists->addWidget(purchaseOrderList);
+    fileLists->addWidget(distributionFileList);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    StaticText1 = new QLabel("  Tipo   -   Nombre  -  Cantidad   -   SKU/OC  ", pane);
-    StaticText1->setFont(fixed);
-    StaticText1->setStyleSheet("background: rgb(0, 0, 128); color: white;");
-    ListBox9 = fileListView(&summaryModel_, pane);
-    ListBox9->setFont(fixed);
-    ListBox9->setItemDelegate(new SummaryLineDelegate(ListBox9));
-    ListBox9->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox13 = fileListView(&elementsModel_, pane);
-    ListBox13->setFixedHeight(130);
+    summaryHeading = new QLabel("  Tipo   -   Nombre  -  Cantidad   -   SKU/OC  ", pane);
+    summaryHeading->setFont(fixed);
+    summaryHeading->setStyleSheet("background: rgb(0, 0, 128); color: white;");
+    summaryList = fileListView(&summaryModel_, pane);
+    summaryList->setFont(fixed);
+    summaryList->setItemDelegate(new SummaryLineDelegate(summaryList));
+    summaryList->setSelectionMode(QAbstractItemView::SingleSelection);
+    elementList = fileListView(&elementsModel_, pane);
+    elementList->setFixedHeight(130);
 
     auto* folders = new QVBoxLayout;
-    folders->addWidget(ShellComboBox1);
-    folders->addWidget(DriveComboBox1);
-    folders->addWidget(DirectoryListBox1, 2);
+    folders->addWidget(folderChainBox);
+    folders->addWidget(driveBox);
+    folders->addWidget(folderList, 2);
     folders->addWidget(fileLists, 3);
     auto* summary = new QVBoxLayout;
     summary->setSpacing(0);
-    summary->addWidget(CheckBoxOC);
+    summary->addWidget(purchaseOrderCheck);
     summary->addSpacing(6);
-    summary->addWidget(StaticText1);
-    summary->addWidget(ListBox9, 1);
-    summary->addWidget(ListBox13);
+    summary->addWidget(summaryHeading);
+    summary->addWidget(summaryList, 1);
+    summary->addWidget(elementList);
     auto* columns = new QHBoxLayout;
     auto* folderColumn = new QWidget(pane);
     folderColumn->setFixedWidth(kFolderColumnWidth);
@@ -239,10 +240,10 @@ QWidget* MainWindow::buildFilePane() {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(6, 4, 6, 6);
     auto* captionRow = new QHBoxLayout;
-    captionRow->addWidget(Label7, 1);
-    captionRow->addWidget(CheckBox5);
-    captionRow->addWidget(CheckBox6);
-    captionRow->addWidget(LESTILO);
+    captionRow->addWidget(folderCaption, 1);
+    captionRow->addWidget(printByStoreCheck);
+    captionRow->addWidget(printByStyleCheck);
+    captionRow->addWidget(styleCaption);
     layout->addLayout(captionRow);
     layout->addLayout(columns, 1);
     return pane;
@@ -252,112 +253,112 @@ QWidget* MainWindow::buildPrinterPane() {
     QFrame* pane = panel(this);
     pane->setFixedWidth(kRightColumnWidth);
     pane->installEventFilter(this);
-    ListBox4 = new QListWidget(pane);
-    ListBox4->setMouseTracking(true);
-    ListBox4->viewport()->setMouseTracking(true);
-    ListBox4->viewport()->installEventFilter(this);
-    Label27 = new QLabel(kDefaultPrinterLabel, pane);
-    Label27->setStyleSheet("color: rgb(0, 0, 128); font-weight: bold;");
-    Label27->setWordWrap(true);
-    Label4 = new LinkLabel("Actualizar...", pane);
-    Label4->setToolTip("Actualizar las Impresoras Disponibles");
+    printerList = new QListWidget(pane);
+    printerList->setMouseTracking(true);
+    printerList->viewport()->setMouseTracking(true);
+    printerList->viewport()->installEventFilter(this);
+    chosenPrinterLabel = new QLabel(kDefaultPrinterLabel, pane);
+    chosenPrinterLabel->setStyleSheet("color: rgb(0, 0, 128); font-weight: bold;");
+    chosenPrinterLabel->setWordWrap(true);
+    refreshPrintersLink = new LinkLabel("Actualizar...", pane);
+    refreshPrintersLink->setToolTip("Actualizar las Impresoras Disponibles");
 
     auto* chosen = new QHBoxLayout;
     chosen->addWidget(caption("Seleccionada:", pane));
-    chosen->addWidget(Label27, 1);
+    chosen->addWidget(chosenPrinterLabel, 1);
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(6, 4, 6, 6);
-    layout->addWidget(ListBox4, 1);
+    layout->addWidget(printerList, 1);
     layout->addLayout(chosen);
-    layout->addWidget(Label4, 0, Qt::AlignRight);
+    layout->addWidget(refreshPrintersLink, 0, Qt::AlignRight);
     return pane;
 }
 
 QWidget* MainWindow::buildOptionsPane() {
     optionsBox = new QGroupBox("Opciones de Impresion", this);
     optionsBox->setFixedWidth(kRightColumnWidth);
-    CheckBox1 = new QCheckBox("Imprime Todo", optionsBox);
-    CheckBox4 = new QCheckBox("Cambia Sensor", optionsBox);
-    CheckBox2 = new QCheckBox("Imprime solo", optionsBox);
-    CheckBox3 = new QCheckBox("  Etiquetas", optionsBox);
-    Edit1 = new QLineEdit(optionsBox);
-    Edit2 = new QLineEdit(optionsBox);
-    Edit2->setEnabled(false);
-    for (QLineEdit* field : {Edit1, Edit2})
+    printAllCheck = new QCheckBox("Imprime Todo", optionsBox);
+    changeSensorCheck = new QCheckBox("Cambia Sensor", optionsBox);
+    printOnlyCheck = new QCheckBox("Imprime solo", optionsBox);
+    labelsCaptionCheck = new QCheckBox("  Etiquetas", optionsBox);
+    quantityEdit = new QLineEdit(optionsBox);
+    quantityPlaceholder = new QLineEdit(optionsBox);
+    quantityPlaceholder->setEnabled(false);
+    for (QLineEdit* field : {quantityEdit, quantityPlaceholder})
         field->setFixedWidth(60);
-    Edit1->installEventFilter(this);
+    quantityEdit->installEventFilter(this);
     // Pasted text obeys the same rule as typed keys.
-    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.\\-]*"), Edit1));
-    Button1 = new QPushButton(kPrintCaption, optionsBox);
-    Button1->setMinimumHeight(36);
-    QFont bold = Button1->font();
+    quantityEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9.\\-]*"), quantityEdit));
+    printButton = new QPushButton(kPrintCaption, optionsBox);
+    printButton->setMinimumHeight(36);
+    QFont bold = printButton->font();
     bold.setBold(true);
-    Button1->setFont(bold);
-    reenviar = new QPushButton("Reenviar", optionsBox);
-    reenviar->setToolTip(QString::fromUtf8("Envía otra vez lo que no llegó a la impresora"));
-    reenviar->hide();
-    ProgressBar2 = keepPlace(new QProgressBar(optionsBox));
-    ProgressBar2->setRange(0, 100);
-    Image6 = new ClickablePicture(printIcon(), optionsBox);
+    printButton->setFont(bold);
+    resendButton = new QPushButton("Reenviar", optionsBox);
+    resendButton->setToolTip(QString::fromUtf8("Envía otra vez lo que no llegó a la impresora"));
+    resendButton->hide();
+    progressBar = keepPlace(new QProgressBar(optionsBox));
+    progressBar->setRange(0, 100);
+    portBatchIcon = new ClickablePicture(printIcon(), optionsBox);
 
     auto* quantity = new QHBoxLayout;
-    quantity->addWidget(CheckBox2);
-    quantity->addWidget(Edit1);
-    quantity->addWidget(Edit2);
-    quantity->addWidget(CheckBox3);
+    quantity->addWidget(printOnlyCheck);
+    quantity->addWidget(quantityEdit);
+    quantity->addWidget(quantityPlaceholder);
+    quantity->addWidget(labelsCaptionCheck);
     quantity->addStretch();
     auto* print = new QHBoxLayout;
-    print->addWidget(Image6);
-    print->addWidget(Button1, 1);
+    print->addWidget(portBatchIcon);
+    print->addWidget(printButton, 1);
     auto* layout = new QVBoxLayout(optionsBox);
-    layout->addWidget(CheckBox1);
-    layout->addWidget(CheckBox4);
+    layout->addWidget(printAllCheck);
+    layout->addWidget(changeSensorCheck);
     layout->addLayout(quantity);
     layout->addSpacing(6);
     layout->addLayout(print);
-    layout->addWidget(reenviar);
-    layout->addWidget(ProgressBar2);
+    layout->addWidget(resendButton);
+    layout->addWidget(progressBar);
     return optionsBox;
 }
 
 void MainWindow::buildMenu() {
     QMenu* session = menuBar()->addMenu("&Sesion");
-    Acercade1 = session->addAction("Acerca de Zorvik");
-    Historial1 = session->addAction(QString::fromUtf8("Historial de impresión"));
+    aboutAction = session->addAction("Acerca de Zorvik");
+    historyAction = session->addAction(QString::fromUtf8("Historial de impresión"));
     labelPreviewAction = session->addAction("Vista previa de la etiqueta");
     labelPreviewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     labelPreview = new LabelPreviewPane(this);
     labelPreview->setWindowFlag(Qt::Window);
     labelPreview->resize(560, 760);
     session->addSeparator();
-    Salir1 = session->addAction("Salir");
-    Salir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Salir1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Salir1);
+    exitAction = session->addAction("Salir");
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    exitAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(exitAction);
 }
 
 void MainWindow::buildStatusBar() {
-    QStatusBar* STB = statusBar();
-    STB->setSizeGripEnabled(false);
-    for (QLabel*& panel : statusPanels) {
-        panel = new QLabel(STB);
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    for (QLabel** panel : {&printerStatePanel, &runNotePanel, &webAddressPanel}) {
+        *panel = new QLabel(bar);
+        (*panel)->setFrameShape(QFrame::Panel);
+        (*panel)->setFrameShadow(QFrame::Sunken);
     }
-    // Wide enough for a printer's state with the server's reason; the whole text is the tip.
-    statusPanels[0]->setFixedWidth(300);
-    statusPanels[1]->setFixedWidth(360);
-    statusPanels[2]->setMinimumWidth(50);
-    STB->addWidget(statusPanels[0]);
-    STB->addWidget(statusPanels[1]);
-    STB->addWidget(statusPanels[2], 1);
+    printerStatePanel->setFixedWidth(300);
+    runNotePanel->setFixedWidth(360);
+    webAddressPanel->setMinimumWidth(50);
+    bar->addWidget(printerStatePanel);
+    bar->addWidget(runNotePanel);
+    bar->addWidget(webAddressPanel, 1);
 }
 
-void MainWindow::FormCreate() {
-    statusPanels[0]->clear();
+void MainWindow::startUp() {
+    printerStatePanel->clear();
     startUpPrinters();
-    statusPanels[1]->setText(" " + kNoticeLine);
-    statusPanels[2]->setText(" " + kWebAddress);
+    runNotePanel->setText(" " + kNoticeLine);
+    webAddressPanel->setText(" " + kWebAddress);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -73,60 +73,63 @@ class MainWindow : public QMainWindow {
     void openAndSelect(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
     // Top panel.
-    QListView* FileListBox3;
-    ClickablePicture* Image4;
-    LinkLabel* LDescomprime;
-    ClickablePicture* x;
-    LinkLabel* LVar2;
-    QLabel* LDatos2;
+    QListView* archiveList;
+    ClickablePicture* expandArchiveIcon;
+    LinkLabel* expandArchiveLink;
+    ClickablePicture* logo;
+    LinkLabel* webAddressLink;
+    QLabel* versionCaption;
     // Header panel.
-    QLabel* Label9;
-    QLabel* Label26;
-    QLabel* Label15;
-    QLabel* Label16;
-    QLabel* Label19;
-    QLabel* Label21;
-    QListView* FileListBox2;
-    ClickablePicture* Image1;
-    QLabel* Label34;
+    QLabel* customerValue;
+    QLabel* supplierValue;
+    QLabel* confirmationValue;
+    QLabel* dateValue;
+    QLabel* labelsValue;
+    QLabel* printerLanguageValue;
+    QListView* controlFileList;
+    ClickablePicture* printControlFileIcon;
+    QLabel* controlFileCaption;
     // File pane.
-    ElidedLabel* Label7;
-    QCheckBox* CheckBoxOC;
-    QCheckBox* CheckBox5;
-    QCheckBox* CheckBox6;
-    QLabel* LESTILO;
-    QListWidget* DirectoryListBox1;
-    QStackedWidget* fileLists;  // FileListBox1, ListBox7 and FileListBox4 share one place
-    QListView* FileListBox1;
-    QListWidget* ListBox7;
-    QListView* FileListBox4;
-    QListView* ListBox9;
-    QListView* ListBox13;
-    QComboBox* ShellComboBox1;
-    QLabel* StaticText1;
-    DriveBox* DriveComboBox1;
+    ElidedLabel* folderCaption;
+    QCheckBox* purchaseOrderCheck;
+    QCheckBox* printByStoreCheck;
+    QCheckBox* printByStyleCheck;
+    QLabel* styleCaption;
+    QListWidget* folderList;
+    QStackedWidget*
+        fileLists;  // jobFileList, purchaseOrderList and distributionFileList share one place
+    QListView* jobFileList;
+    QListWidget* purchaseOrderList;
+    QListView* distributionFileList;
+    QListView* summaryList;
+    QListView* elementList;
+    QComboBox* folderChainBox;
+    QLabel* summaryHeading;
+    DriveBox* driveBox;
     // Printer pane.
-    QListWidget* ListBox4;
-    QLabel* Label27;
-    LinkLabel* Label4;
+    QListWidget* printerList;
+    QLabel* chosenPrinterLabel;
+    LinkLabel* refreshPrintersLink;
     // Options pane.
     QGroupBox* optionsBox;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox4;
-    QCheckBox* CheckBox2;
-    QCheckBox* CheckBox3;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QPushButton* Button1;
-    QPushButton* reenviar;  // "Reenviar": the labels that did not reach the printer
-    QProgressBar* ProgressBar2;
-    ClickablePicture* Image6;
+    QCheckBox* printAllCheck;
+    QCheckBox* changeSensorCheck;
+    QCheckBox* printOnlyCheck;
+    QCheckBox* labelsCaptionCheck;
+    QLineEdit* quantityEdit;
+    QLineEdit* quantityPlaceholder;
+    QPushButton* printButton;
+    QPushButton* resendButton;  // "Reenviar": the labels that did not reach the printer
+    QProgressBar* progressBar;
+    ClickablePicture* portBatchIcon;
     // Menu and status bar.
-    QAction* Acercade1;
-    QAction* Historial1;
-    QAction* Salir1;
+    QAction* aboutAction;
+    QAction* historyAction;
+    QAction* exitAction;
     QAction* labelPreviewAction;  // opens the preview of the chosen summary line's label
-    QLabel* statusPanels[3];
+    QLabel* printerStatePanel;    // the chosen printer's state, or the run's first note
+    QLabel* runNotePanel;         // the run's second note, then how many jobs reached the printer
+    QLabel* webAddressPanel;
     // The chosen summary line's label, in a window of its own.
     LabelPreviewPane* labelPreview;
 
@@ -134,45 +137,43 @@ class MainWindow : public QMainWindow {
     void closed();
 
   public slots:
-    void Salir1Click();
-    void Acercade1Click();
-    void xClick();
-    void LDescomprimeClick();
-    void Button6Click();
-    void Image6DblClick();
+    void closeWindow();
+    void showAbout();
+    void visitWebAddress();
+    void expandFirstArchive();
+    void writePortBatchFile();
     // The support desk's test print (Ctrl+Alt+P); its window stays open beside this one.
-    void Button10Click();
+    void showTestPrint();
     // The print history, and a chosen entry printed again.
-    void Historial1Click();
+    void showHistory();
     void reprint(const HistoryEntry& entry);
-    void Label4Click();
-    void Button4Click();
-    void ListBox4Click();
-    void Button1Click();
+    void refreshPrinters();
+    void chooseListedPrinter();
+    void printOrStop();
     // "Detener" (the face of "Imprimir" during a run) and Esc: the run stops after the job that
     // is being sent.
     void stopPrinting();
     // Sends again the files whose labels did not reach the printer, after cancelling at the
     // server those still waiting there, so that no label prints twice.
     void resendUndelivered();
-    void Button3Click();
-    void DirectoryListBox1Click();
-    void DirectoryListBox1DblClick(QListWidgetItem* item);
-    void DirectoryListBox1Change(const std::filesystem::path& folder);
-    void ShellComboBox1Change(int index);
-    void DriveComboBox1Change(int index);
-    void FileListBox1Change();
-    void CheckBoxOCClick(bool checked);
-    void CheckBox5Click(bool checked);
-    void CheckBox6Click(bool checked);
-    void ListBox7Click();
-    void FileListBox4Change();
-    void ListBox13Click();
-    void CheckBox1Click(bool checked);
-    void CheckBox2Click(bool checked);
-    void CheckBox3Click(bool checked);
-    void CheckBox4Click(bool checked);
-    void Edit1Change(const QString& text);
+    void printControlFileAsIs();
+    void leaveOrderView();
+    void openListedFolder(QListWidgetItem* item);
+    void showFolder(const std::filesystem::path& folder);
+    void openChainFolder(int index);
+    void changeToDrive(int index);
+    void summariseSelectedFiles();
+    void showByPurchaseOrder(bool checked);
+    void printByStore(bool checked);
+    void printByStyle(bool checked);
+    void choosePurchaseOrder();
+    void loadChosenDistributionFile();
+    void chooseElement();
+    void setPrintAll(bool checked);
+    void setPrintOnly(bool checked);
+    void setLabelsCaption(bool checked);
+    void setChangeSensor(bool checked);
+    void setQuantity(const QString& text);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -188,13 +189,13 @@ class MainWindow : public QMainWindow {
     void buildMenu();
     void buildStatusBar();
     void connectHandlers();
-    void FormCreate();
+    void startUp();
 
     // Keyboard and mouse rules.
-    bool FormKeyPress(QObject* watched, QKeyEvent* event);
-    bool Edit1KeyPress(QKeyEvent* event);
-    void FormMouseMove();
-    void LinkMouseMove(LinkLabel* link);
+    bool enterMovesFocus(QObject* watched, QKeyEvent* event);
+    bool refusesQuantityKey(QKeyEvent* event);
+    void restLinks();
+    void highlightLink(LinkLabel* link);
 
     // Mirroring the state.
     void mirrorFolder();

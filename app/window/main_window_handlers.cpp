@@ -21,85 +21,76 @@ namespace zorvik::window {
 namespace fs = std::filesystem;
 
 void MainWindow::connectHandlers() {
-    connect(Acercade1, &QAction::triggered, this, &MainWindow::Acercade1Click);
-    connect(Historial1, &QAction::triggered, this, &MainWindow::Historial1Click);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(historyAction, &QAction::triggered, this, &MainWindow::showHistory);
     connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this,
             &MainWindow::printerStateRead);
-    connect(Salir1, &QAction::triggered, this, &MainWindow::Salir1Click);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::closeWindow);
     auto openLabelPreview = [this] {
         labelPreview->show();
         labelPreview->raise();
         followLabelPreview();
     };
     connect(labelPreviewAction, &QAction::triggered, this, openLabelPreview);
-    connect(ListBox9, &QListView::doubleClicked, this, openLabelPreview);
-    connect(ListBox9->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(summaryList, &QListView::doubleClicked, this, openLabelPreview);
+    connect(summaryList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &MainWindow::followLabelPreview);
-    connect(x, &ClickablePicture::clicked, this, &MainWindow::xClick);
-    connect(LVar2, &LinkLabel::clicked, this, &MainWindow::xClick);
-    connect(Label4, &LinkLabel::clicked, this, &MainWindow::Label4Click);
-    connect(LDescomprime, &LinkLabel::clicked, this, &MainWindow::LDescomprimeClick);
-    connect(Image4, &ClickablePicture::clicked, this, &MainWindow::Button6Click);
-    connect(Image6, &ClickablePicture::doubleClicked, this, &MainWindow::Image6DblClick);
-    connect(ListBox4, &QListWidget::itemClicked, this, &MainWindow::ListBox4Click);
+    connect(logo, &ClickablePicture::clicked, this, &MainWindow::visitWebAddress);
+    connect(webAddressLink, &LinkLabel::clicked, this, &MainWindow::visitWebAddress);
+    connect(refreshPrintersLink, &LinkLabel::clicked, this, &MainWindow::refreshPrinters);
+    connect(expandArchiveLink, &LinkLabel::clicked, this, &MainWindow::expandFirstArchive);
+    connect(expandArchiveIcon, &ClickablePicture::clicked, this, &MainWindow::expandFirstArchive);
+    connect(portBatchIcon, &ClickablePicture::doubleClicked, this, &MainWindow::writePortBatchFile);
+    connect(printerList, &QListWidget::itemClicked, this, &MainWindow::chooseListedPrinter);
     // The keyboard (arrows, Home, End) chooses a printer as the mouse does.
-    connect(ListBox4, &QListWidget::currentRowChanged, this, [this] {
+    connect(printerList, &QListWidget::currentRowChanged, this, [this] {
         if (!mirroring_)
-            ListBox4Click();
+            chooseListedPrinter();
     });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &MainWindow::stopPrinting);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), this),
-            &QShortcut::activated, this, &MainWindow::Button10Click);
-    connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
-    connect(reenviar, &QPushButton::clicked, this, &MainWindow::resendUndelivered);
+            &QShortcut::activated, this, &MainWindow::showTestPrint);
+    connect(printButton, &QPushButton::clicked, this, &MainWindow::printOrStop);
+    connect(resendButton, &QPushButton::clicked, this, &MainWindow::resendUndelivered);
     connect(&deliveryWatch_, &DeliveryWatch::changed, this, &MainWindow::showDelivery);
     operator_.onJobTaken([this](const TakenJob& job) { deliveryWatch_.add(job); });
-    connect(Image1, &ClickablePicture::clicked, this, &MainWindow::Button3Click);
-    connect(DirectoryListBox1, &QListWidget::itemClicked, this,
-            &MainWindow::DirectoryListBox1Click);
-    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
-            &MainWindow::DirectoryListBox1DblClick);
-    connect(ShellComboBox1, &QComboBox::activated, this, &MainWindow::ShellComboBox1Change);
-    connect(DriveComboBox1, &QComboBox::activated, this, &MainWindow::DriveComboBox1Change);
-    connect(DriveComboBox1, &DriveBox::aboutToShowPopup, this, &MainWindow::fillDriveBox);
-    connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &MainWindow::FileListBox1Change);
-    connect(CheckBoxOC, &QCheckBox::clicked, this, &MainWindow::CheckBoxOCClick);
-    connect(FileListBox4->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &MainWindow::FileListBox4Change);
-    connect(ListBox13->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &MainWindow::ListBox13Click);
-    connect(ListBox7, &QListWidget::itemClicked, this, &MainWindow::ListBox7Click);
-    connect(CheckBox5, &QCheckBox::clicked, this, &MainWindow::CheckBox5Click);
-    connect(CheckBox6, &QCheckBox::clicked, this, &MainWindow::CheckBox6Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &MainWindow::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::clicked, this, &MainWindow::CheckBox3Click);
-    connect(CheckBox4, &QCheckBox::clicked, this, &MainWindow::CheckBox4Click);
-    connect(Edit1, &QLineEdit::textEdited, this, &MainWindow::Edit1Change);
-    connect(LDescomprime, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(LDescomprime); });
-    connect(Label4, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(Label4); });
-    handlerControls_ = QList<QWidget*>{FileListBox3,
-                                       x,
-                                       LVar2,
-                                       FileListBox2,
-                                       Image1,
-                                       CheckBoxOC,
-                                       CheckBox5,
-                                       CheckBox6,
-                                       DirectoryListBox1,
-                                       fileLists,
-                                       ShellComboBox1,
-                                       DriveComboBox1,
-                                       ListBox4,
-                                       Label4,
-                                       CheckBox1,
-                                       CheckBox4,
-                                       CheckBox2,
-                                       CheckBox3,
-                                       Edit1,
-                                       menuBar()};
+    connect(printControlFileIcon, &ClickablePicture::clicked, this,
+            &MainWindow::printControlFileAsIs);
+    connect(folderList, &QListWidget::itemClicked, this, &MainWindow::leaveOrderView);
+    connect(folderList, &QListWidget::itemDoubleClicked, this, &MainWindow::openListedFolder);
+    connect(folderChainBox, &QComboBox::activated, this, &MainWindow::openChainFolder);
+    connect(driveBox, &QComboBox::activated, this, &MainWindow::changeToDrive);
+    connect(driveBox, &DriveBox::aboutToShowPopup, this, &MainWindow::fillDriveBox);
+    connect(jobFileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::summariseSelectedFiles);
+    connect(purchaseOrderCheck, &QCheckBox::clicked, this, &MainWindow::showByPurchaseOrder);
+    connect(distributionFileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::loadChosenDistributionFile);
+    connect(elementList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MainWindow::chooseElement);
+    connect(purchaseOrderList, &QListWidget::itemClicked, this, &MainWindow::choosePurchaseOrder);
+    connect(printByStoreCheck, &QCheckBox::clicked, this, &MainWindow::printByStore);
+    connect(printByStyleCheck, &QCheckBox::clicked, this, &MainWindow::printByStyle);
+    connect(printAllCheck, &QCheckBox::clicked, this, &MainWindow::setPrintAll);
+    connect(printOnlyCheck, &QCheckBox::clicked, this, &MainWindow::setPrintOnly);
+    connect(labelsCaptionCheck, &QCheckBox::clicked, this, &MainWindow::setLabelsCaption);
+    connect(changeSensorCheck, &QCheckBox::clicked, this, &MainWindow::setChangeSensor);
+    connect(quantityEdit, &QLineEdit::textEdited, this, &MainWindow::setQuantity);
+    connect(expandArchiveLink, &LinkLabel::mouseMoved, this,
+            [this] { highlightLink(expandArchiveLink); });
+    connect(refreshPrintersLink, &LinkLabel::mouseMoved, this,
+            [this] { highlightLink(refreshPrintersLink); });
+    handlerControls_ = QList<QWidget*>{archiveList,          logo,
+                                       webAddressLink,       controlFileList,
+                                       printControlFileIcon, purchaseOrderCheck,
+                                       printByStoreCheck,    printByStyleCheck,
+                                       folderList,           fileLists,
+                                       folderChainBox,       driveBox,
+                                       printerList,          refreshPrintersLink,
+                                       printAllCheck,        changeSensorCheck,
+                                       printOnlyCheck,       labelsCaptionCheck,
+                                       quantityEdit,         menuBar()};
 }
 
 void MainWindow::setBusy(bool busy, bool printRun) {
@@ -107,8 +98,8 @@ void MainWindow::setBusy(bool busy, bool printRun) {
     printRunning_ = busy && printRun;
     for (QWidget* control : handlerControls_)
         control->setEnabled(!busy);
-    reenviar->setEnabled(!busy);
-    Button1->setText(printRunning_ ? kStopCaption : kPrintCaption);
+    resendButton->setEnabled(!busy);
+    printButton->setText(printRunning_ ? kStopCaption : kPrintCaption);
     if (busy)
         operator_.clearStop();
     if (!busy && closeRequested_) {
@@ -119,58 +110,54 @@ void MainWindow::setBusy(bool busy, bool printRun) {
 
 // --- Exit, menu and links -------------------------------------------------------------------
 
-void MainWindow::Salir1Click() {
+void MainWindow::closeWindow() {
     close();
 }
 
-void MainWindow::Acercade1Click() {
+void MainWindow::showAbout() {
     if (about_ != nullptr)
         about_->exec();
 }
 
-void MainWindow::xClick() {
+void MainWindow::visitWebAddress() {
     openWebAddress();
-}
-
-void MainWindow::Label4Click() {
-    Button4Click();
 }
 
 // --- Folder browser ---------------------------------------------------------------------------
 
-void MainWindow::DirectoryListBox1Click() {
+void MainWindow::leaveOrderView() {
     runHandler([this] { resetPurchaseOrderView(state_); });
 }
 
-void MainWindow::DirectoryListBox1DblClick(QListWidgetItem* item) {
+void MainWindow::openListedFolder(QListWidgetItem* item) {
     if (item == nullptr)
         return;
-    DirectoryListBox1Click();  // sees the folder that is being left
-    DirectoryListBox1Change(item->data(Qt::UserRole).toString().toStdString());
+    leaveOrderView();  // sees the folder that is being left
+    showFolder(item->data(Qt::UserRole).toString().toStdString());
 }
 
-void MainWindow::DirectoryListBox1Change(const fs::path& folder) {
+void MainWindow::showFolder(const fs::path& folder) {
     runHandler([&] { openFolder(state_, folder); });
 }
 
-void MainWindow::ShellComboBox1Change(int index) {
-    QString path = ShellComboBox1->itemData(index).toString();
+void MainWindow::openChainFolder(int index) {
+    QString path = folderChainBox->itemData(index).toString();
     if (path.isEmpty())
         return;
-    DirectoryListBox1Change(QFile::encodeName(path).toStdString());
+    showFolder(QFile::encodeName(path).toStdString());
 }
 
-void MainWindow::DriveComboBox1Change(int index) {
-    fs::path volume = QFile::encodeName(DriveComboBox1->itemData(index).toString()).toStdString();
+void MainWindow::changeToDrive(int index) {
+    fs::path volume = QFile::encodeName(driveBox->itemData(index).toString()).toStdString();
     std::vector<fs::path> mountPoints;
     for (const platform::Volume& known : volumes_)
         mountPoints.push_back(known.mountPoint);
     runHandler([&] { changeDrive(state_, volume, mountPoints); });
-    DriveComboBox1->setCurrentIndex(DriveComboBox1->findData(
+    driveBox->setCurrentIndex(driveBox->findData(
         QFile::decodeName(volumeOf(state_.folder.current, mountPoints).c_str())));
 }
 
-void MainWindow::FileListBox1Change() {
+void MainWindow::summariseSelectedFiles() {
     if (mirroring_)
         return;
     readJobFileSelection();
@@ -180,7 +167,7 @@ void MainWindow::FileListBox1Change() {
 void MainWindow::readJobFileSelection() {
     std::vector<bool>& selected = state_.folder.jobFiles.selected;
     selected.assign(state_.folder.jobFiles.names.size(), false);
-    for (const QItemSelectionRange& range : FileListBox1->selectionModel()->selection()) {
+    for (const QItemSelectionRange& range : jobFileList->selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
             if (static_cast<std::size_t>(row) < selected.size())
                 selected[row] = true;
@@ -206,14 +193,14 @@ void MainWindow::openAndSelect(const fs::path& folder, const std::vector<std::st
 
 // --- Mode boxes and print options -------------------------------------------------------------
 
-void MainWindow::CheckBoxOCClick(bool checked) {
+void MainWindow::showByPurchaseOrder(bool checked) {
     runHandler([&] { purchaseOrderBoxClicked(state_, checked, operator_); });
 }
 
-void MainWindow::ListBox7Click() {
+void MainWindow::choosePurchaseOrder() {
     if (mirroring_)
         return;
-    int row = ListBox7->currentRow();
+    int row = purchaseOrderList->currentRow();
     runHandler([&] {
         purchaseOrderClicked(
             state_,
@@ -221,14 +208,14 @@ void MainWindow::ListBox7Click() {
     });
 }
 
-void MainWindow::CheckBox5Click(bool checked) {
+void MainWindow::printByStore(bool checked) {
     runHandler([&] {
         state_.distribution.byStoreChecked = checked;
         storeBoxClicked(state_.distribution, state_.summary, operator_);
     });
 }
 
-void MainWindow::CheckBox6Click(bool checked) {
+void MainWindow::printByStyle(bool checked) {
     runHandler([&] {
         state_.distribution.byStyleChecked = checked;
         styleBoxClicked(state_.distribution, state_.summary, operator_);
@@ -237,53 +224,53 @@ void MainWindow::CheckBox6Click(bool checked) {
 
 // --- Distribution view ------------------------------------------------------------------------
 
-void MainWindow::FileListBox4Change() {
-    QModelIndexList chosen = FileListBox4->selectionModel()->selectedRows();
+void MainWindow::loadChosenDistributionFile() {
+    QModelIndexList chosen = distributionFileList->selectionModel()->selectedRows();
     if (mirroring_ || state_.distribution.multipleSelection || chosen.isEmpty())
         return;
     auto row = static_cast<std::size_t>(chosen.first().row());
     runHandler([&] { loadDistributionFile(state_.distribution, state_.summary, row); });
 }
 
-void MainWindow::ListBox13Click() {
+void MainWindow::chooseElement() {
     if (mirroring_)
         return;
-    int row = ListBox13->currentIndex().row();
+    int row = elementList->currentIndex().row();
     runHandler([&] {
         state_.distribution.chosenElement =
             row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row) + 1);
     });
 }
 
-void MainWindow::CheckBox1Click(bool checked) {
+void MainWindow::setPrintAll(bool checked) {
     runHandler([&] {
         state_.options.printAll = checked;
         printAllClicked(state_.options);
     });
 }
 
-void MainWindow::CheckBox2Click(bool checked) {
+void MainWindow::setPrintOnly(bool checked) {
     runHandler([&] {
         state_.options.printOnly = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void MainWindow::CheckBox3Click(bool checked) {
+void MainWindow::setLabelsCaption(bool checked) {
     runHandler([&] {
         state_.options.labelsCaptionChecked = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void MainWindow::CheckBox4Click(bool checked) {
+void MainWindow::setChangeSensor(bool checked) {
     runHandler([&] {
         state_.options.changeSensor = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void MainWindow::Edit1Change(const QString& text) {
+void MainWindow::setQuantity(const QString& text) {
     runHandler([&] {
         state_.options.quantityText = utf8ToCp1252(text.toStdString());
         quantityChanged(state_.options);
@@ -295,22 +282,22 @@ void MainWindow::Edit1Change(const QString& text) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (FormKeyPress(watched, key))
+        if (enterMovesFocus(watched, key))
             return true;
-        if (watched == Edit1 && Edit1KeyPress(key))
+        if (watched == quantityEdit && refusesQuantityKey(key))
             return true;
         bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (watched == DirectoryListBox1 && enter) {
-            DirectoryListBox1DblClick(DirectoryListBox1->currentItem());
+        if (watched == folderList && enter) {
+            openListedFolder(folderList->currentItem());
             return true;
         }
     } else if (event->type() == QEvent::MouseMove) {
-        FormMouseMove();
+        restLinks();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainWindow::FormKeyPress(QObject* watched, QKeyEvent* event) {
+bool MainWindow::enterMovesFocus(QObject* watched, QKeyEvent* event) {
     bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || qobject_cast<QLineEdit*>(watched) == nullptr)
         return false;
@@ -318,7 +305,7 @@ bool MainWindow::FormKeyPress(QObject* watched, QKeyEvent* event) {
     return true;
 }
 
-bool MainWindow::Edit1KeyPress(QKeyEvent* event) {
+bool MainWindow::refusesQuantityKey(QKeyEvent* event) {
     QString typed = event->text();
     if (typed.isEmpty())
         return false;  // arrows, Delete and other keys without a character
@@ -327,12 +314,12 @@ bool MainWindow::Edit1KeyPress(QKeyEvent* event) {
     return !accepted;
 }
 
-void MainWindow::FormMouseMove() {
-    LDescomprime->setTextColour(LinkLabel::kRestColour);
-    Label4->setTextColour(LinkLabel::kRestColour);
+void MainWindow::restLinks() {
+    expandArchiveLink->setTextColour(LinkLabel::kRestColour);
+    refreshPrintersLink->setTextColour(LinkLabel::kRestColour);
 }
 
-void MainWindow::LinkMouseMove(LinkLabel* link) {
+void MainWindow::highlightLink(LinkLabel* link) {
     link->setTextColour(LinkLabel::kHoverColour);
 }
 

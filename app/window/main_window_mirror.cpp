@@ -61,7 +61,7 @@ void MainWindow::followLabelPreview() {
         return;
     // A refresh of the summary list loses its current line: the file shown stays while it is
     // in the list.
-    int row = ListBox9->currentIndex().row();
+    int row = summaryList->currentIndex().row();
     std::string file = row >= 0 && row < static_cast<int>(state_.summary.size())
                            ? state_.summary[std::size_t(row)].fileName
                            : labelPreview->fileName();
@@ -75,41 +75,41 @@ void MainWindow::followLabelPreview() {
 }
 
 void MainWindow::mirrorFolder() {
-    Label7->setFullText(fromPath(state_.folder.current));
+    folderCaption->setFullText(fromPath(state_.folder.current));
     if (state_.folder.current == shownFolder_)
         return;
     shownFolder_ = state_.folder.current;
     rememberFolder(shownFolder_);
-    DirectoryListBox1->clear();
+    folderList->clear();
     for (const FolderListEntry& entry : folderListEntries(state_.folder.current)) {
         auto* item = new QListWidgetItem(QString(entry.depth * 2, ' ') +
                                              (entry.open ? "\u25BE " : "\u25B8 ") +
                                              QFile::decodeName(entry.name.c_str()),
-                                         DirectoryListBox1);
+                                         folderList);
         item->setData(Qt::UserRole, fromPath(entry.path));
         if (entry.path == state_.folder.current)
-            DirectoryListBox1->setCurrentItem(item);
+            folderList->setCurrentItem(item);
     }
-    ShellComboBox1->clear();
+    folderChainBox->clear();
     for (const fs::path& folder : folderChain(state_.folder.current)) {
-        ShellComboBox1->addItem(fromPath(folder), fromPath(folder));
+        folderChainBox->addItem(fromPath(folder), fromPath(folder));
     }
-    ShellComboBox1->setCurrentIndex(ShellComboBox1->count() - 1);
+    folderChainBox->setCurrentIndex(folderChainBox->count() - 1);
     fillDriveBox();
 }
 
 void MainWindow::fillDriveBox() {
     volumes_ = platform::mountedVolumes();
     std::vector<fs::path> mountPoints;
-    DriveComboBox1->clear();
+    driveBox->clear();
     for (const platform::Volume& volume : volumes_) {
         mountPoints.push_back(volume.mountPoint);
         QString device = QFile::decodeName(volume.device.c_str());
-        DriveComboBox1->addItem(fromPath(volume.mountPoint) + "   (" + device + ")",
-                                fromPath(volume.mountPoint));
+        driveBox->addItem(fromPath(volume.mountPoint) + "   (" + device + ")",
+                          fromPath(volume.mountPoint));
     }
     fs::path current = volumeOf(state_.folder.current, mountPoints);
-    DriveComboBox1->setCurrentIndex(DriveComboBox1->findData(fromPath(current)));
+    driveBox->setCurrentIndex(driveBox->findData(fromPath(current)));
 }
 
 void MainWindow::mirrorJobFileSelection() {
@@ -127,62 +127,64 @@ void MainWindow::mirrorJobFileSelection() {
         selection.select(jobFilesModel_.index(row), jobFilesModel_.index(last));
         row = last + 1;
     }
-    QItemSelectionModel* model = FileListBox1->selectionModel();
+    QItemSelectionModel* model = jobFileList->selectionModel();
     if (model->selection() != selection)
         model->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void MainWindow::mirrorHeader() {
     const HeaderPanel& header = state_.control.header;
-    Label9->setText(fromJobText(header.customer));
-    Label26->setText(fromJobText(header.supplier));
-    Label15->setText(fromJobText(header.confirmation));
-    Label16->setText(fromJobText(header.date));
-    Label19->setText(fromJobText(header.labels));
-    Label21->setText(fromJobText(header.printerLanguage));
-    for (QWidget* widget : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label34),
-                            static_cast<QWidget*>(ProgressBar2)}) {
+    customerValue->setText(fromJobText(header.customer));
+    supplierValue->setText(fromJobText(header.supplier));
+    confirmationValue->setText(fromJobText(header.confirmation));
+    dateValue->setText(fromJobText(header.date));
+    labelsValue->setText(fromJobText(header.labels));
+    printerLanguageValue->setText(fromJobText(header.printerLanguage));
+    for (QWidget* widget :
+         {static_cast<QWidget*>(printControlFileIcon), static_cast<QWidget*>(controlFileCaption),
+          static_cast<QWidget*>(progressBar)}) {
         setVisibleIfChanged(widget, state_.control.widgetsVisible);
     }
-    ProgressBar2->setValue(state_.printProgress);
+    progressBar->setValue(state_.printProgress);
 }
 
 void MainWindow::mirrorView() {
     switch (state_.mode) {
         case BrowsingMode::Standard:
-            fileLists->setCurrentWidget(FileListBox1);
+            fileLists->setCurrentWidget(jobFileList);
             break;
         case BrowsingMode::PurchaseOrder:
-            fileLists->setCurrentWidget(ListBox7);
+            fileLists->setCurrentWidget(purchaseOrderList);
             break;
         case BrowsingMode::Distribution:
-            fileLists->setCurrentWidget(FileListBox4);
+            fileLists->setCurrentWidget(distributionFileList);
             break;
     }
     bool distribution = state_.mode == BrowsingMode::Distribution;
-    setVisibleIfChanged(ListBox13, distribution);
+    setVisibleIfChanged(elementList, distribution);
     if (distribution && shownMode_ != BrowsingMode::Distribution) {
-        FileListBox4->unsetCursor();
-        FileListBox4->setFocus();
+        distributionFileList->unsetCursor();
+        distributionFileList->setFocus();
     }
     shownMode_ = state_.mode;
     const DistributionView& view = state_.distribution;
-    FileListBox4->setEnabled(view.fileListEnabled);
-    LESTILO->setText(fromJobText(view.styleLabelText));
-    setVisibleIfChanged(LESTILO, view.styleLabelVisible);
-    CheckBoxOC->setChecked(state_.orders.checked);
-    CheckBoxOC->setEnabled(state_.orders.enabled && !busy_);
-    setVisibleIfChanged(CheckBoxOC, !view.hidesPurchaseOrderBox());
-    CheckBox5->setChecked(view.byStoreChecked);
-    setVisibleIfChanged(CheckBox5, view.byStoreVisible);
-    CheckBox6->setChecked(view.byStyleChecked);
-    setVisibleIfChanged(CheckBox6, view.byStyleVisible);
+    distributionFileList->setEnabled(view.fileListEnabled);
+    styleCaption->setText(fromJobText(view.styleLabelText));
+    setVisibleIfChanged(styleCaption, view.styleLabelVisible);
+    purchaseOrderCheck->setChecked(state_.orders.checked);
+    purchaseOrderCheck->setEnabled(state_.orders.enabled && !busy_);
+    setVisibleIfChanged(purchaseOrderCheck, !view.hidesPurchaseOrderBox());
+    printByStoreCheck->setChecked(view.byStoreChecked);
+    setVisibleIfChanged(printByStoreCheck, view.byStoreVisible);
+    printByStyleCheck->setChecked(view.byStyleChecked);
+    setVisibleIfChanged(printByStyleCheck, view.byStyleVisible);
 }
 
 void MainWindow::mirrorDistribution() {
     const DistributionView& view = state_.distribution;
-    FileListBox4->setSelectionMode(view.multipleSelection ? QAbstractItemView::MultiSelection
-                                                          : QAbstractItemView::SingleSelection);
+    distributionFileList->setSelectionMode(view.multipleSelection
+                                               ? QAbstractItemView::MultiSelection
+                                               : QAbstractItemView::SingleSelection);
     QItemSelection selection;
     for (std::size_t row = 0; row < view.files.names.size(); ++row) {
         if (view.isSelected(row)) {
@@ -190,13 +192,13 @@ void MainWindow::mirrorDistribution() {
             selection.select(index, index);
         }
     }
-    QItemSelectionModel* model = FileListBox4->selectionModel();
+    QItemSelectionModel* model = distributionFileList->selectionModel();
     if (model->selection() != selection)
         model->select(selection, QItemSelectionModel::ClearAndSelect);
     elementsModel_.refresh();
     int row = view.chosenElement ? static_cast<int>(*view.chosenElement) - 1 : -1;
-    if (ListBox13->currentIndex().row() != row)
-        ListBox13->setCurrentIndex(elementsModel_.index(row));
+    if (elementList->currentIndex().row() != row)
+        elementList->setCurrentIndex(elementsModel_.index(row));
 }
 
 void MainWindow::mirrorPurchaseOrders() {
@@ -204,25 +206,25 @@ void MainWindow::mirrorPurchaseOrders() {
     for (const PurchaseOrderEntry& entry : state_.orders.entries)
         entries << fromJobText(entry.text);
     QStringList shown;
-    for (int i = 0; i < ListBox7->count(); ++i)
-        shown << ListBox7->item(i)->text();
+    for (int i = 0; i < purchaseOrderList->count(); ++i)
+        shown << purchaseOrderList->item(i)->text();
     if (entries != shown) {
-        ListBox7->clear();
-        ListBox7->addItems(entries);
+        purchaseOrderList->clear();
+        purchaseOrderList->addItems(entries);
     }
 }
 
 void MainWindow::mirrorOptions() {
     const PrintOptions& options = state_.options;
-    CheckBox1->setChecked(options.printAll);
-    CheckBox2->setChecked(options.printOnly);
-    CheckBox3->setChecked(options.labelsCaptionChecked);
-    CheckBox4->setChecked(options.changeSensor);
+    printAllCheck->setChecked(options.printAll);
+    printOnlyCheck->setChecked(options.printOnly);
+    labelsCaptionCheck->setChecked(options.labelsCaptionChecked);
+    changeSensorCheck->setChecked(options.changeSensor);
     QString quantity = fromJobText(options.quantityText);
-    if (Edit1->text() != quantity)
-        Edit1->setText(quantity);
-    setVisibleIfChanged(Edit1, options.quantityFieldVisible);
-    setVisibleIfChanged(Edit2, !options.quantityFieldVisible);
+    if (quantityEdit->text() != quantity)
+        quantityEdit->setText(quantity);
+    setVisibleIfChanged(quantityEdit, options.quantityFieldVisible);
+    setVisibleIfChanged(quantityPlaceholder, !options.quantityFieldVisible);
 }
 
 void MainWindow::mirrorPrinters() {
@@ -231,27 +233,27 @@ void MainWindow::mirrorPrinters() {
     for (const std::string& name : printers.printers)
         names << QString::fromStdString(name);
     QStringList shown;
-    for (int i = 0; i < ListBox4->count(); ++i)
-        shown << ListBox4->item(i)->text();
+    for (int i = 0; i < printerList->count(); ++i)
+        shown << printerList->item(i)->text();
     if (names != shown) {
-        ListBox4->clear();
-        ListBox4->addItems(names);
+        printerList->clear();
+        printerList->addItems(names);
     }
     // The server's default destination carries a mark beside its name.
-    for (int i = 0; i < ListBox4->count(); ++i) {
-        QListWidgetItem* item = ListBox4->item(i);
+    for (int i = 0; i < printerList->count(); ++i) {
+        QListWidgetItem* item = printerList->item(i);
         bool isDefault = item->text().toStdString() == printers.defaultPrinter;
         item->setIcon(isDefault ? defaultPrinterMark() : QIcon());
         item->setToolTip(isDefault ? QString::fromUtf8("Impresora predeterminada del servidor")
                                    : QString());
     }
     int row = printers.selected ? static_cast<int>(*printers.selected) : -1;
-    QSignalBlocker quiet(ListBox4);  // showing the choice is no new choice
-    if (ListBox4->currentRow() != row)
-        ListBox4->setCurrentRow(row);
+    QSignalBlocker quiet(printerList);  // showing the choice is no new choice
+    if (printerList->currentRow() != row)
+        printerList->setCurrentRow(row);
     if (row < 0)
-        ListBox4->clearSelection();
-    Label27->setText(QString::fromStdString(printers.chosenLabel));
+        printerList->clearSelection();
+    chosenPrinterLabel->setText(QString::fromStdString(printers.chosenLabel));
 }
 
 }  // namespace zorvik::window

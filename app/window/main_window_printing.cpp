@@ -43,13 +43,14 @@ void MainWindow::choosePrinterByName(const std::string& name) {
 void MainWindow::showServerProblem() {
     const std::string& problem = state_.printers.serverProblem;
     QString text = QString::fromUtf8(problem.empty() ? "" : "El servidor de impresión no responde");
-    statusPanels[0]->setText(text.isEmpty() ? text : " " + text);
-    statusPanels[0]->setToolTip(QString::fromStdString(problem));
+    printerStatePanel->setText(text.isEmpty() ? text : " " + text);
+    printerStatePanel->setToolTip(QString::fromStdString(problem));
 }
 
-void MainWindow::Button4Click() {
-    if (!runServerHandler(
-            [this](platform::Spooler& spooler) { refreshPrinters(state_.printers, spooler); }))
+void MainWindow::refreshPrinters() {
+    if (!runServerHandler([this](platform::Spooler& spooler) {
+            zorvik::refreshPrinters(state_.printers, spooler);
+        }))
         return;
     printerStatePoller_.watch("");
     showServerProblem();
@@ -57,8 +58,8 @@ void MainWindow::Button4Click() {
         operator_.showMessage(message, MessageKind::Information);
 }
 
-void MainWindow::ListBox4Click() {
-    int row = ListBox4->currentRow();
+void MainWindow::chooseListedPrinter() {
+    int row = printerList->currentRow();
     if (row < 0 || !channels_ || busy_)
         return;
     runHandler([&] { choosePrinter(state_.printers, *channels_, static_cast<std::size_t>(row)); });
@@ -75,11 +76,11 @@ void MainWindow::showChosenPrinterState() {
 void MainWindow::printerStateRead(const QString& text) {
     if (busy_)
         return;  // a run writes its own notes there meanwhile
-    statusPanels[0]->setText(" " + text);
-    statusPanels[0]->setToolTip(text);
+    printerStatePanel->setText(" " + text);
+    printerStatePanel->setToolTip(text);
 }
 
-void MainWindow::Button1Click() {
+void MainWindow::printOrStop() {
     if (busy_) {
         stopPrinting();
         return;
@@ -100,7 +101,7 @@ void MainWindow::Button1Click() {
 void MainWindow::showDelivery() {
     const DeliveryTracker& tracker = deliveryWatch_.tracker();
     std::vector<DeliveryTracker::Undelivered> missing = tracker.undelivered();
-    reenviar->setVisible(!missing.empty() && !busy_);
+    resendButton->setVisible(!missing.empty() && !busy_);
     if (tracker.total() == 0)
         return;
     QString text = QString::fromUtf8(" Llegaron a la impresora %1 de %2 trabajo(s)")
@@ -110,11 +111,11 @@ void MainWindow::showDelivery() {
     for (const DeliveryTracker::Undelivered& job : missing) {
         details += QString::fromStdString(describeJobFile(job.job) + ": " + job.reason) + "\n";
     }
-    statusPanels[1]->setText(text);
-    statusPanels[1]->setToolTip(details.trimmed());
+    runNotePanel->setText(text);
+    runNotePanel->setToolTip(details.trimmed());
 }
 
-void MainWindow::Historial1Click() {
+void MainWindow::showHistory() {
     if (history_ == nullptr)
         history_ = new HistoryWindow([this](const HistoryEntry& entry) { reprint(entry); }, this);
     history_->refresh();
@@ -136,7 +137,7 @@ void MainWindow::reprint(const HistoryEntry& entry) {
         refreshSummary(state_);
     });
     if (state_.folder.jobFiles.anySelected())
-        Button1Click();
+        printOrStop();
 }
 
 void MainWindow::resendUndelivered() {
@@ -145,7 +146,7 @@ void MainWindow::resendUndelivered() {
     // The labels are followed anew once sent again; the copy records what it learns meanwhile.
     DeliveryTracker followed = deliveryWatch_.tracker();
     deliveryWatch_.clear();
-    reenviar->hide();
+    resendButton->hide();
     runPrintHandler([&](RawChannels&, platform::Spooler& spooler) {
         ResendPlan plan = planResend(followed, spooler);
         resendLabels(state_.options, spooler, operator_, plan.labels, std::move(plan.notSent));
@@ -158,7 +159,7 @@ void MainWindow::stopPrinting() {
         operator_.requestStop();
 }
 
-void MainWindow::Button3Click() {
+void MainWindow::printControlFileAsIs() {
     if (!channels_)
         return;
     runPrintHandler([this](RawChannels& channels, platform::Spooler&) {

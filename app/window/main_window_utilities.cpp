@@ -16,16 +16,12 @@ bool MainWindow::keepWindowAlive() {
     return true;
 }
 
-void MainWindow::LDescomprimeClick() {
-    Button6Click();
-}
-
-void MainWindow::Button6Click() {
+void MainWindow::expandFirstArchive() {
     runHandler(
         [this] { expandArchiveInView(state_, operator_, [this] { return keepWindowAlive(); }); });
 }
 
-void MainWindow::Image6DblClick() {
+void MainWindow::writePortBatchFile() {
     if (state_.folder.jobFiles.names.empty())
         return;
     if (!operator_.askYesNo(kPortBatchQuestion))
@@ -46,7 +42,7 @@ void MainWindow::Image6DblClick() {
     });
 }
 
-void MainWindow::Button10Click() {
+void MainWindow::showTestPrint() {
     if (testPrint_ == nullptr) {
         testPrint_ = new TestPrintWindow(
             [this](TextTable table) {

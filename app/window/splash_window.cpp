@@ -49,16 +49,16 @@ void centreOnScreen(QWidget* window) {
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      Image1(new QLabel(this)),
-      Image2(new QLabel(this)),
-      Label3(new QLabel(" " + kWebAddress, this)),
-      Label4(new QLabel(" " + kNoticeLine, this)) {
+      picture(new QLabel(this)),
+      logo(new QLabel(this)),
+      webAddress(new QLabel(" " + kWebAddress, this)),
+      noticeLine(new QLabel(" " + kNoticeLine, this)) {
     setObjectName("SplashWindow");
     paintWhite(this);
-    Image1->setPixmap(tallPicture());
-    Image2->setPixmap(logoPicture());
-    layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0   "), Label3,
-                      Label4);
+    picture->setPixmap(tallPicture());
+    logo->setPixmap(logoPicture());
+    layOutBrandWindow(this, picture, logo, QString::fromUtf8("Zorvik Versión 9.0   "), webAddress,
+                      noticeLine);
     setFixedSize(sizeHint());
     centreOnScreen(this);
 }

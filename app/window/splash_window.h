@@ -15,10 +15,10 @@ class SplashWindow : public QWidget {
     // waits for events instead of polling, so the processor stays free.
     static void delay(int ms);
 
-    QLabel* Image1;  // the tall picture
-    QLabel* Image2;  // the logo
-    QLabel* Label3;  // web address
-    QLabel* Label4;  // notice line
+    QLabel* picture;     // the tall picture
+    QLabel* logo;        // the logo
+    QLabel* webAddress;  // web address
+    QLabel* noticeLine;  // notice line
 };
 
 // The "Zorvik Versión 9.0" caption of the splash and about windows: large bold italic navy.

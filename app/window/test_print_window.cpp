@@ -41,25 +41,25 @@ QString shownCommands(const std::string& line) {
 
 TestPrintWindow::TestPrintWindow(PrintRows print, QWidget* parent)
     : QDialog(parent),
-      Grid(new QTableWidget(0, kColumns, this)),
-      ListBox1(new QListWidget(this)),
-      Button1(new QPushButton("Abir", this)),
-      Button2(new QPushButton("Imprime", this)),
+      tableGrid(new QTableWidget(0, kColumns, this)),
+      templateList(new QListWidget(this)),
+      openButton(new QPushButton("Abir", this)),
+      printButton(new QPushButton("Imprime", this)),
       print_(std::move(print)) {
     setObjectName("TestPrintWindow");
     setWindowTitle(QString::fromUtf8("Prueba de Impresión"));
     for (const std::string& line : testPrintTemplate())
-        ListBox1->addItem(shownCommands(line));
+        templateList->addItem(shownCommands(line));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    buttons->addWidget(openButton);
+    buttons->addWidget(printButton);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Grid, 2);
-    layout->addWidget(ListBox1, 1);
+    layout->addWidget(tableGrid, 2);
+    layout->addWidget(templateList, 1);
     layout->addLayout(buttons);
-    connect(Button1, &QPushButton::clicked, this, &TestPrintWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TestPrintWindow::Button2Click);
+    connect(openButton, &QPushButton::clicked, this, &TestPrintWindow::openTextFile);
+    connect(printButton, &QPushButton::clicked, this, &TestPrintWindow::printRows);
     resize(760, 520);
 }
 
@@ -76,7 +76,7 @@ bool TestPrintWindow::load(const QString& file) {
     return true;
 }
 
-void TestPrintWindow::Button1Click() {
+void TestPrintWindow::openTextFile() {
     QString file =
         QFileDialog::getOpenFileName(this, "Abrir archivo de Texto", QString(),
                                      "Archivos de Texto (*.inf);;Archivos de Texto (*.txt)");
@@ -84,16 +84,16 @@ void TestPrintWindow::Button1Click() {
         load(file);
 }
 
-void TestPrintWindow::Button2Click() {
+void TestPrintWindow::printRows() {
     if (table_.size() > 1)
         print_(table_);
 }
 
 void TestPrintWindow::showTable() {
-    Grid->setRowCount(static_cast<int>(table_.size()));
+    tableGrid->setRowCount(static_cast<int>(table_.size()));
     for (std::size_t row = 0; row < table_.size(); ++row) {
         for (std::size_t column = 0; column < table_[row].size() && column < kColumns; ++column) {
-            Grid->setItem(
+            tableGrid->setItem(
                 static_cast<int>(row), static_cast<int>(column),
                 new QTableWidgetItem(QString::fromStdString(textForDisplay(table_[row][column]))));
         }

@@ -23,14 +23,14 @@ class TestPrintWindow : public QDialog {
     bool load(const QString& file);
     const TextTable& table() const { return table_; }
 
-    QTableWidget* Grid;
-    QListWidget* ListBox1;  // the template
-    QPushButton* Button1;   // "Abir"
-    QPushButton* Button2;   // "Imprime"
+    QTableWidget* tableGrid;
+    QListWidget* templateList;  // the template
+    QPushButton* openButton;    // "Abir"
+    QPushButton* printButton;   // "Imprime"
 
   private:
-    void Button1Click();
-    void Button2Click();
+    void openTextFile();
+    void printRows();
     void showTable();
 
     PrintRows print_;

@@ -91,7 +91,7 @@ void MainWindowTest::init() {
     window_ = std::make_unique<MainWindow>(nullptr);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
 }
 
 void MainWindowTest::cleanup() {
@@ -100,7 +100,7 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::selectByMouse(const QString& name) {
-    QListView* list = window_->FileListBox1;
+    QListView* list = window_->jobFileList;
     QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name,
                                                  1, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
@@ -111,15 +111,15 @@ void MainWindowTest::selectByMouse(const QString& name) {
 
 QStringList MainWindowTest::summaryTexts() const {
     QStringList texts;
-    QAbstractItemModel* model = window_->ListBox9->model();
+    QAbstractItemModel* model = window_->summaryList->model();
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, 0).data().toString();
     return texts;
 }
 
 QListWidgetItem* MainWindowTest::folderItem(const QString& name) const {
-    for (int i = 0; i < window_->DirectoryListBox1->count(); ++i) {
-        QListWidgetItem* item = window_->DirectoryListBox1->item(i);
+    for (int i = 0; i < window_->folderList->count(); ++i) {
+        QListWidgetItem* item = window_->folderList->item(i);
         if (item->text().trimmed().endsWith(" " + name))
             return item;
     }
@@ -143,41 +143,41 @@ void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus_data() {
 void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus() {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);  // "Imprime solo" shows the field
-    QVERIFY(window_->Edit1->isVisible());
-    QVERIFY(!window_->Edit2->isVisible());
-    QVERIFY(!window_->CheckBox1->isChecked());
-    window_->Edit1->setFocus();
+    QTest::mouseClick(window_->printOnlyCheck, Qt::LeftButton);  // "Imprime solo" shows the field
+    QVERIFY(window_->quantityEdit->isVisible());
+    QVERIFY(!window_->quantityPlaceholder->isVisible());
+    QVERIFY(!window_->printAllCheck->isChecked());
+    window_->quantityEdit->setFocus();
     for (QChar character : typed) {  // one event per key: keyClicks refuses non-ASCII text
         int key = character == '\b' ? int(Qt::Key_Backspace) : int(character.toUpper().unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(window_->Edit1, &press);
+        QApplication::sendEvent(window_->quantityEdit, &press);
     }
-    QCOMPARE(window_->Edit1->text(), expected);
+    QCOMPARE(window_->quantityEdit->text(), expected);
     QCOMPARE(QString::fromStdString(window_->state().options.quantityText), expected);
     QApplication::clipboard()->setText("9x");
-    window_->Edit1->paste();  // refused whole: it holds a letter
-    QCOMPARE(window_->Edit1->text(), expected);
+    window_->quantityEdit->paste();  // refused whole: it holds a letter
+    QCOMPARE(window_->quantityEdit->text(), expected);
 }
 
 void MainWindowTest::enterInAnEditFieldMovesTheFocusOn() {
-    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(window_->printOnlyCheck, Qt::LeftButton);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->Edit1->setFocus();
-    QTRY_VERIFY(window_->Edit1->hasFocus());
-    QTest::keyClicks(window_->Edit1, "5");
-    QTest::keyClick(window_->Edit1, Qt::Key_Return);
-    QVERIFY(!window_->Edit1->hasFocus());
-    QCOMPARE(window_->Edit1->text(), QString("5"));
+    window_->quantityEdit->setFocus();
+    QTRY_VERIFY(window_->quantityEdit->hasFocus());
+    QTest::keyClicks(window_->quantityEdit, "5");
+    QTest::keyClick(window_->quantityEdit, Qt::Key_Return);
+    QVERIFY(!window_->quantityEdit->hasFocus());
+    QCOMPARE(window_->quantityEdit->text(), QString("5"));
 }
 
 void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
     QSignalSpy closed(window_.get(), &MainWindow::closed);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->FileListBox1->setFocus();
-    QTest::keyClick(window_->FileListBox1, Qt::Key_S, Qt::ControlModifier);
+    window_->jobFileList->setFocus();
+    QTest::keyClick(window_->jobFileList, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window_->isVisible());
 }
@@ -185,14 +185,14 @@ void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
 void MainWindowTest::labelPreviewFollowsTheChosenLineAndTheOptions() {
     folder_->write("four.004",
                    "A4\r\n0004\r\nSKU\r\n\r\n^XA^FO10,10^GB50,50,50^FS\r\n^PQ0004\r\n^XZ\r\n");
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
     selectByMouse("four.004");
     window_->labelPreviewAction->trigger();
     QVERIFY(window_->labelPreview->isVisible());
-    window_->ListBox9->setCurrentIndex(window_->ListBox9->model()->index(0, 0));
+    window_->summaryList->setCurrentIndex(window_->summaryList->model()->index(0, 0));
     QTRY_COMPARE_WITH_TIMEOUT(window_->labelPreview->quantityLabel->text(), QString("x 4"), 10000);
-    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);
-    QTest::keyClicks(window_->Edit1, "9");
+    QTest::mouseClick(window_->printOnlyCheck, Qt::LeftButton);
+    QTest::keyClicks(window_->quantityEdit, "9");
     QTRY_COMPARE_WITH_TIMEOUT(window_->labelPreview->quantityLabel->text(), QString("x 9"), 10000);
     QVERIFY(!window_->labelPreview->picture->pixmap().isNull());
 }
@@ -204,14 +204,14 @@ void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
              (QStringList{"A   ,  two.002  ,  12  ,  ", "B   ,  one.001  ,  0001  ,  SKU-ONE",
                           "B   ,  three.003  ,  0003  ,  OC 123"}));
     const QColor red(255, 0, 0), green(0, 128, 0);
-    QAbstractItemModel* model = window_->ListBox9->model();
+    QAbstractItemModel* model = window_->summaryList->model();
     QList<QColor> expected = {red, green, red};
-    window_->ListBox9->doItemsLayout();
-    QImage drawn = window_->ListBox9->viewport()->grab().toImage();
+    window_->summaryList->doItemsLayout();
+    QImage drawn = window_->summaryList->viewport()->grab().toImage();
     for (int row = 0; row < 3; ++row) {
         QModelIndex index = model->index(row, 0);
         QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), expected[row]);
-        QRect cell = window_->ListBox9->visualRect(index);
+        QRect cell = window_->summaryList->visualRect(index);
         bool painted = false;
         for (int y = cell.top(); y <= cell.bottom() && !painted; ++y) {
             for (int x = cell.left(); x <= cell.right() && !painted; ++x) {
@@ -220,23 +220,24 @@ void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
         }
         QVERIFY2(painted, qPrintable(QString("row %1 is not drawn in its colour").arg(row)));
     }
-    QCOMPARE(window_->Label9->text(), QString("0042"));
-    QCOMPARE(window_->Label21->text(), QString("ZEBRA"));
-    QVERIFY(window_->Image1->isVisible());
+    QCOMPARE(window_->customerValue->text(), QString("0042"));
+    QCOMPARE(window_->printerLanguageValue->text(), QString("ZEBRA"));
+    QVERIFY(window_->printControlFileIcon->isVisible());
 }
 
 void MainWindowTest::deselectingTheLastFileEmptiesSummaryAndHeader() {
     selectByMouse("one.001");
     QCOMPARE(summaryTexts().size(), 1);
-    QVERIFY(window_->Image1->isVisible());
+    QVERIFY(window_->printControlFileIcon->isVisible());
     selectByMouse("one.001");  // a second Ctrl+click deselects it
     QVERIFY(summaryTexts().isEmpty());
-    for (QLabel* value : {window_->Label9, window_->Label26, window_->Label15, window_->Label16,
-                          window_->Label19, window_->Label21}) {
+    for (QLabel* value :
+         {window_->customerValue, window_->supplierValue, window_->confirmationValue,
+          window_->dateValue, window_->labelsValue, window_->printerLanguageValue}) {
         QVERIFY(value->text().isEmpty());
     }
-    QVERIFY(!window_->Image1->isVisible());
-    QVERIFY(!window_->Label34->isVisible());
+    QVERIFY(!window_->printControlFileIcon->isVisible());
+    QVERIFY(!window_->controlFileCaption->isVisible());
 }
 
 void MainWindowTest::distributionSupplierSwitchesTheView_data() {
@@ -251,46 +252,46 @@ void MainWindowTest::distributionSupplierSwitchesTheView() {
     QFETCH(bool, switches);
     folder_->write("job.lsf", controlFile(supplier.toStdString()));
     selectByMouse("one.001");
-    QCOMPARE(window_->FileListBox4->isVisible(), switches);
-    QCOMPARE(window_->FileListBox1->isVisible(), !switches);
-    QCOMPARE(window_->ListBox13->isVisible(), switches);
-    QCOMPARE(window_->LESTILO->isVisible(), switches);
-    QCOMPARE(window_->CheckBoxOC->isEnabled(), !switches);
+    QCOMPARE(window_->distributionFileList->isVisible(), switches);
+    QCOMPARE(window_->jobFileList->isVisible(), !switches);
+    QCOMPARE(window_->elementList->isVisible(), switches);
+    QCOMPARE(window_->styleCaption->isVisible(), switches);
+    QCOMPARE(window_->purchaseOrderCheck->isEnabled(), !switches);
     QCOMPARE(summaryTexts().isEmpty(), switches);
-    QVERIFY(window_->Image1->isVisible());
+    QVERIFY(window_->printControlFileIcon->isVisible());
 }
 
 void MainWindowTest::openingAFolderReturnsToTheStandardView() {
     folder_->write("job.lsf", controlFile("TENIS VELMOR"));
     selectByMouse("one.001");
-    QVERIFY(window_->FileListBox4->isVisible());
+    QVERIFY(window_->distributionFileList->isVisible());
 
     QListWidgetItem* sub = folderItem("sub");
     QVERIFY(sub != nullptr);
     // A double-click as the mouse makes it: a click, then the second press.
-    QTest::mouseClick(window_->DirectoryListBox1->viewport(), Qt::LeftButton, {},
-                      window_->DirectoryListBox1->visualItemRect(sub).center());
-    QTest::mouseDClick(window_->DirectoryListBox1->viewport(), Qt::LeftButton, {},
-                       window_->DirectoryListBox1->visualItemRect(sub).center());
+    QTest::mouseClick(window_->folderList->viewport(), Qt::LeftButton, {},
+                      window_->folderList->visualItemRect(sub).center());
+    QTest::mouseDClick(window_->folderList->viewport(), Qt::LeftButton, {},
+                       window_->folderList->visualItemRect(sub).center());
     fs::path subFolder = folder_->path() / "sub";
-    QCOMPARE(window_->Label7->fullText(), QString::fromStdString(subFolder.string()));
+    QCOMPARE(window_->folderCaption->fullText(), QString::fromStdString(subFolder.string()));
     QCOMPARE(fs::current_path(), subFolder);
-    QVERIFY(window_->FileListBox1->isVisible());
-    QVERIFY(!window_->FileListBox4->isVisible());
-    QVERIFY(!window_->ListBox13->isVisible());
-    QVERIFY(!window_->LESTILO->isVisible());
-    QVERIFY(!window_->CheckBox5->isVisible());
-    QVERIFY(window_->CheckBoxOC->isEnabled());
-    QCOMPARE(window_->FileListBox1->model()->rowCount(), 1);
+    QVERIFY(window_->jobFileList->isVisible());
+    QVERIFY(!window_->distributionFileList->isVisible());
+    QVERIFY(!window_->elementList->isVisible());
+    QVERIFY(!window_->styleCaption->isVisible());
+    QVERIFY(!window_->printByStoreCheck->isVisible());
+    QVERIFY(window_->purchaseOrderCheck->isEnabled());
+    QCOMPARE(window_->jobFileList->model()->rowCount(), 1);
 
-    window_->DirectoryListBox1->setCurrentItem(
+    window_->folderList->setCurrentItem(
         folderItem(QString::fromStdString(folder_->path().filename().string())));
-    QTest::keyClick(window_->DirectoryListBox1, Qt::Key_Return);  // Enter opens it too
+    QTest::keyClick(window_->folderList, Qt::Key_Return);  // Enter opens it too
     QCOMPARE(fs::current_path(), folder_->path());
 }
 
 void MainWindowTest::shellFolderBoxListsTheChainAndOpensAnEntry() {
-    QComboBox* shell = window_->ShellComboBox1;
+    QComboBox* shell = window_->folderChainBox;
     QCOMPARE(shell->itemText(0), QString("/"));
     QCOMPARE(shell->currentText(), QString::fromStdString(folder_->path().string()));
     int parent = shell->count() - 2;
@@ -313,8 +314,8 @@ void MainWindowTest::unreadableJobFileShowsTheMessageAndKeepsEarlierLines() {
 
 void MainWindowTest::missingControlFileShowsTheMessageAfterTheSummary() {
     fs::remove(folder_->path() / "job.lsf");
-    window_->DirectoryListBox1Change(folder_->path() / "sub");
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path() / "sub");
+    window_->showFolder(folder_->path());
     QStringList messages = answerModals([this] {
         selectByMouse("one.001");
         selectByMouse("two.002");
@@ -323,24 +324,24 @@ void MainWindowTest::missingControlFileShowsTheMessageAfterTheSummary() {
                       folder_->path().c_str() + " no tiene archivo de control (*.lsf).";
     QCOMPARE(messages, QStringList(2, message));
     QCOMPARE(summaryTexts().size(), 2);
-    QVERIFY(window_->Image1->isVisible());
+    QVERIFY(window_->printControlFileIcon->isVisible());
 }
 
 void MainWindowTest::linksTurnBlueUnderTheMouseAndOpenTheWebAddress() {
     const QColor blue(0, 0, 255), navy(0, 0, 128);
-    QCOMPARE(window_->Label4->textColour(), navy);
-    moveMouseOver(window_->Label4);
-    QCOMPARE(window_->Label4->textColour(), blue);
-    moveMouseOver(window_->LDescomprime);
-    QCOMPARE(window_->LDescomprime->textColour(), blue);
+    QCOMPARE(window_->refreshPrintersLink->textColour(), navy);
+    moveMouseOver(window_->refreshPrintersLink);
+    QCOMPARE(window_->refreshPrintersLink->textColour(), blue);
+    moveMouseOver(window_->expandArchiveLink);
+    QCOMPARE(window_->expandArchiveLink->textColour(), blue);
     moveMouseOver(window_->centralWidget());
-    QCOMPARE(window_->Label4->textColour(), navy);
-    QCOMPARE(window_->LDescomprime->textColour(), navy);
+    QCOMPARE(window_->refreshPrintersLink->textColour(), navy);
+    QCOMPARE(window_->expandArchiveLink->textColour(), navy);
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    QTest::mouseClick(window_->LVar2, Qt::LeftButton);
-    QTest::mouseClick(window_->x, Qt::LeftButton);
+    QTest::mouseClick(window_->webAddressLink, Qt::LeftButton);
+    QTest::mouseClick(window_->logo, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.opened.size(), 2);
     QCOMPARE(catcher.opened.first().scheme(), QString("https"));
@@ -350,20 +351,20 @@ void MainWindowTest::aboutWindowShowsModallyFromTheMenu() {
     zorvik::window::AboutWindow about(window_.get());
     window_->setAboutWindow(&about);
     for (int time = 0; time < 2; ++time) {
-        QStringList seen = answerModals([this] { window_->Acercade1->trigger(); });
+        QStringList seen = answerModals([this] { window_->aboutAction->trigger(); });
         QCOMPARE(seen, QStringList{" Acerca de Zorvik v 9.0"});
     }
-    QCOMPARE(about.Image1->pixmap().toImage(), about.sharedSplash().Image1->pixmap().toImage());
-    QCOMPARE(about.Image2->pixmap().toImage(), about.sharedSplash().Image2->pixmap().toImage());
+    QCOMPARE(about.picture->pixmap().toImage(), about.sharedSplash().picture->pixmap().toImage());
+    QCOMPARE(about.logo->pixmap().toImage(), about.sharedSplash().logo->pixmap().toImage());
 }
 
 void MainWindowTest::theNextWindowOpensInTheLastFolderWhileItExists() {
-    window_->DirectoryListBox1Change(folder_->path() / "sub");
+    window_->showFolder(folder_->path() / "sub");
     window_.reset();
     MainWindow next(nullptr);
     QCOMPARE(QString(next.state().folder.current.c_str()),
              QString((folder_->path() / "sub").c_str()));
-    QCOMPARE(next.Label7->fullText(), QString((folder_->path() / "sub").c_str()));
+    QCOMPARE(next.folderCaption->fullText(), QString((folder_->path() / "sub").c_str()));
 
     fs::remove_all(folder_->path() / "sub");
     MainWindow after(nullptr);  // the folder is gone: the working folder, as on a first start
@@ -385,53 +386,53 @@ void MainWindowTest::selectOpensTheFolderAndSaysWhatIsWrongOverTheWindow() {
 void MainWindowTest::aDistributionFileLoadsItsElementsAndTheStoreBoxTakesEveryFile() {
     folder_->write("job.lsf", controlFile("TENIS VELMOR"));
     folder_->write("v.004", "A\r\n0001\r\nSKU\r\n07,11\r\n009,12,010,24\r\n03:S1\r\n07S:\r\n");
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
     selectByMouse("one.001");  // the control file turns the pane into the distribution view
-    QListView* files = window_->FileListBox4;
+    QListView* files = window_->distributionFileList;
     QModelIndexList found = files->model()->match(files->model()->index(0, 0), Qt::DisplayRole,
                                                   "v.004", 1, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualRect(found.first()).center());
-    QAbstractItemModel* elements = window_->ListBox13->model();
+    QAbstractItemModel* elements = window_->elementList->model();
     QCOMPARE(elements->rowCount(), 2);
     QCOMPARE(elements->index(1, 0).data().toString(),
              QString("Elemeto ( 2 )   ===>   010   24   "));
-    QCOMPARE(window_->ListBox13->currentIndex().row(), 0);
-    QCOMPARE(window_->LESTILO->text(), QString("ESTILO: S1"));
+    QCOMPARE(window_->elementList->currentIndex().row(), 0);
+    QCOMPARE(window_->styleCaption->text(), QString("ESTILO: S1"));
     QCOMPARE(summaryTexts(), QStringList{"A   ,  v.004  ,  0001  ,  SKU"});
-    QTest::mouseClick(window_->ListBox13->viewport(), Qt::LeftButton, {},
-                      window_->ListBox13->visualRect(elements->index(1, 0)).center());
+    QTest::mouseClick(window_->elementList->viewport(), Qt::LeftButton, {},
+                      window_->elementList->visualRect(elements->index(1, 0)).center());
     QCOMPARE(window_->state().distribution.chosenElement, std::optional<std::size_t>(2));
 
-    QTest::mouseClick(window_->CheckBox5, Qt::LeftButton);
+    QTest::mouseClick(window_->printByStoreCheck, Qt::LeftButton);
     QCOMPARE(summaryTexts(), QStringList{"< IMPRIMIR POR TIENDA:  >"});
-    QVERIFY(!window_->CheckBoxOC->isVisible());
-    QVERIFY(!window_->CheckBox6->isVisible());
+    QVERIFY(!window_->purchaseOrderCheck->isVisible());
+    QVERIFY(!window_->printByStyleCheck->isVisible());
     QVERIFY(!files->isEnabled());
     QCOMPARE(files->selectionModel()->selectedRows().size(), files->model()->rowCount());
-    QTest::mouseClick(window_->CheckBox5, Qt::LeftButton);
+    QTest::mouseClick(window_->printByStoreCheck, Qt::LeftButton);
     QVERIFY(summaryTexts().isEmpty());
     QVERIFY(files->isEnabled());
 }
 
 void MainWindowTest::thePurchaseOrderBoxListsTheOrdersAndAClickChoosesAGroup() {
     folder_->write("three.003", "B3\r\n0003\r\nOC 123\r\n^XA\r\n");
-    window_->CheckBoxOC->click();
+    window_->purchaseOrderCheck->click();
     QVERIFY(window_->state().orders.checked);
     QCOMPARE(int(window_->state().mode), int(zorvik::BrowsingMode::PurchaseOrder));
-    QVERIFY(window_->ListBox7->isVisible());
-    QVERIFY(!window_->FileListBox1->isVisible());
-    QCOMPARE(window_->ListBox7->count(), 1);
-    QCOMPARE(window_->ListBox7->item(0)->text(), QString("OC 123"));
-    QListWidget* orders = window_->ListBox7;
+    QVERIFY(window_->purchaseOrderList->isVisible());
+    QVERIFY(!window_->jobFileList->isVisible());
+    QCOMPARE(window_->purchaseOrderList->count(), 1);
+    QCOMPARE(window_->purchaseOrderList->item(0)->text(), QString("OC 123"));
+    QListWidget* orders = window_->purchaseOrderList;
     QTest::mouseClick(orders->viewport(), Qt::LeftButton, {},
                       orders->visualItemRect(orders->item(0)).center());
     // The group: the files up to and including the order's own, in name order.
     QCOMPARE(summaryTexts(), (QStringList{"B   ,  one.001  ,  0001  ,  SKU-ONE",
                                           "B   ,  three.003  ,  0003  ,  OC 123"}));
-    window_->CheckBoxOC->click();
-    QVERIFY(window_->FileListBox1->isVisible());
+    window_->purchaseOrderCheck->click();
+    QVERIFY(window_->jobFileList->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

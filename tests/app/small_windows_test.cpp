@@ -65,8 +65,8 @@ void SmallWindowsTest::splashShowsTheVersionWithoutAFrame() {
     for (QLabel* label : splash.findChildren<QLabel*>())
         texts << label->text();
     QVERIFY(texts.contains(QString::fromUtf8("Zorvik Versión 9.0   ")));
-    QVERIFY(!splash.Image1->pixmap().isNull());
-    QVERIFY(!splash.Image2->pixmap().isNull());
+    QVERIFY(!splash.picture->pixmap().isNull());
+    QVERIFY(!splash.logo->pixmap().isNull());
 }
 
 void SmallWindowsTest::batchWindowCancelClosesIt() {
@@ -74,7 +74,7 @@ void SmallWindowsTest::batchWindowCancelClosesIt() {
     QCOMPARE(batch.windowTitle(), QString("Generador de  Archivos Bat"));
     batch.show();
     QVERIFY(QTest::qWaitForWindowExposed(&batch));
-    QTest::mouseClick(batch.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(batch.cancelButton, Qt::LeftButton);
     QVERIFY(!batch.isVisible());
 }
 

@@ -57,7 +57,7 @@ void UtilitiesWindowTest::cleanup() {
 
 QStringList UtilitiesWindowTest::jobFileNames() const {
     QStringList names;
-    QAbstractItemModel* model = window_->FileListBox1->model();
+    QAbstractItemModel* model = window_->jobFileList->model();
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, 0).data().toString();
     return names;
@@ -67,19 +67,19 @@ void UtilitiesWindowTest::descomprimirExpandsTheFirstArchiveAndReadsTheListsAgai
     std::string job = "A\r\n1\r\nS\r\n\r\n^XA^XZ\r\n";
     zorvik::testing::writeZip(folder_->path() / "b.zvk", {{"two.001", job}});
     zorvik::testing::writeZip(folder_->path() / "a.zvk", {{"one.001", job}, {"six.006", job}});
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QStringList messages =
-        answerModals([this] { QTest::mouseClick(window_->LDescomprime, Qt::LeftButton); });
+        answerModals([this] { QTest::mouseClick(window_->expandArchiveLink, Qt::LeftButton); });
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
     QCOMPARE(jobFileNames(), (QStringList{"one.001", "six.006"}));  // the lists were read again
     QCOMPARE(folder_->read("six.006"), job);
 }
 
 void UtilitiesWindowTest::aFolderWithoutArchiveGivesTheListIndexError() {
-    window_->DirectoryListBox1Change(folder_->path());
-    QStringList messages = answerModals([this] { window_->Button6Click(); });
+    window_->showFolder(folder_->path());
+    QStringList messages = answerModals([this] { window_->expandFirstArchive(); });
     QCOMPARE(messages, QStringList{"List index out of bounds (0)"});
     QVERIFY(!std::filesystem::exists(folder_->path() / "ZDARC.EXE"));
 }
@@ -89,15 +89,16 @@ void UtilitiesWindowTest::theBatchFileCopiesEveryJobFileToTheChosenPort() {
     folder_->write("y; rm -rf $(pwd).002", "A\r\n1\r\nS\r\n\r\nY\r\n");
     std::filesystem::path port = folder_->path() / "lpt2";
     ::setenv("ZORVIK_PORT_LPT2", port.c_str(), 1);
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
     auto choosePortAndAccept = [] {
         if (auto* batch = qobject_cast<PortBatchWindow*>(QApplication::activeModalWidget())) {
-            batch->RadioGroup1->button(1)->click();  // Lpt2
-            batch->BitBtn2->click();
+            batch->portButtons->button(1)->click();  // Lpt2
+            batch->okButton->click();
         }
     };
-    QStringList messages = answerModals(
-        [this] { QTest::mouseDClick(window_->Image6, Qt::LeftButton); }, choosePortAndAccept);
+    QStringList messages =
+        answerModals([this] { QTest::mouseDClick(window_->portBatchIcon, Qt::LeftButton); },
+                     choosePortAndAccept);
     QCOMPARE(messages, (QStringList{"Desea Generar un archivo BAT ?", "Generador de  Archivos Bat",
                                     "El archivo se ha Generado y se Ejecutara en un instante."}));
     QString folder = folder_->path().c_str();
