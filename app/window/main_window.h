@@ -1,45 +1,23 @@
 #pragma once
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QListWidget>
 #include <QMainWindow>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/window/clickable_picture.h"
 #include "app/window/delivery_watch.h"
-#include "app/window/drive_box.h"
-#include "app/window/element_list_model.h"
-#include "app/window/elided_label.h"
-#include "app/window/file_names_model.h"
-#include "app/window/label_preview_pane.h"
-#include "app/window/link_label.h"
 #include "app/window/off_window_thread.h"
 #include "app/window/printer_state_poller.h"
-#include "app/window/summary_model.h"
 #include "app/window/window_operator.h"
 #include "jobs/error_guard.h"
 #include "platform/spooler.h"
-#include "platform/volumes.h"
 #include "print/print_history.h"
 #include "print/printer_selection.h"
 #include "session/main_state.h"
 
 namespace zorvik::window {
-
-// The two faces of "Imprimir".
-inline const QString kPrintCaption = QStringLiteral("Imprimir");
-inline const QString kStopCaption = QStringLiteral("Detener");
 
 // How often the state of the jobs sent is read again.
 inline constexpr int kDeliveryPollMs = 2000;
@@ -48,12 +26,22 @@ inline constexpr int kDeliveryPollMs = 2000;
 inline constexpr int kPrinterStatePollMs = 3000;
 
 class AboutWindow;
-class PortBatchWindow;
-class TestPrintWindow;
+class ArchivePane;
+class ControlFilePane;
+class DistributionBoxes;
+class ElidedLabel;
+class FilePane;
 class HistoryWindow;
+class LabelPreviewPane;
+class OptionsPane;
+class PortBatchWindow;
+class PrinterPane;
+class SummaryPane;
+class TestPrintWindow;
 
-// The main window. It shows the state and hands every event to the logic; it holds no job text
-// of its own.
+// The main window: its panes show the state, and what the operator does in them reaches the logic
+// through the slots below, each of which then shows the state again. It holds no job text of its
+// own.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -65,115 +53,67 @@ class MainWindow : public QMainWindow {
     void setAboutWindow(AboutWindow* about) { about_ = about; }
     void setBatchWindow(PortBatchWindow* batch) { batch_ = batch; }
 
-    // Shows the state in the widgets.
+    // Shows the state in the panes.
     void mirrorState();
 
     // Opens `folder` and selects the named job files (all when `names` is empty), as if the
     // operator had done it; what goes wrong is said in a message box over the window.
     void openAndSelect(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
-    // Top panel.
-    QListView* archiveList;
-    ClickablePicture* expandArchiveIcon;
-    LinkLabel* expandArchiveLink;
-    ClickablePicture* logo;
-    LinkLabel* webAddressLink;
-    QLabel* versionCaption;
-    // Header panel.
-    QLabel* customerValue;
-    QLabel* supplierValue;
-    QLabel* confirmationValue;
-    QLabel* dateValue;
-    QLabel* labelsValue;
-    QLabel* printerLanguageValue;
-    QListView* controlFileList;
-    ClickablePicture* printControlFileIcon;
-    QLabel* controlFileCaption;
-    // File pane.
-    ElidedLabel* folderCaption;
-    QCheckBox* purchaseOrderCheck;
-    QCheckBox* printByStoreCheck;
-    QCheckBox* printByStyleCheck;
-    QLabel* styleCaption;
-    QListWidget* folderList;
-    QStackedWidget*
-        fileLists;  // jobFileList, purchaseOrderList and distributionFileList share one place
-    QListView* jobFileList;
-    QListWidget* purchaseOrderList;
-    QListView* distributionFileList;
-    QListView* summaryList;
-    QListView* elementList;
-    QComboBox* folderChainBox;
-    QLabel* summaryHeading;
-    DriveBox* driveBox;
-    // Printer pane.
-    QListWidget* printerList;
-    QLabel* chosenPrinterLabel;
-    LinkLabel* refreshPrintersLink;
-    // Options pane.
-    QGroupBox* optionsBox;
-    QCheckBox* printAllCheck;
-    QCheckBox* changeSensorCheck;
-    QCheckBox* printOnlyCheck;
-    QCheckBox* labelsCaptionCheck;
-    QLineEdit* quantityEdit;
-    QLineEdit* quantityPlaceholder;
-    QPushButton* printButton;
-    QPushButton* resendButton;  // "Reenviar": the labels that did not reach the printer
-    QProgressBar* progressBar;
-    ClickablePicture* portBatchIcon;
-    // Menu and status bar.
-    QAction* aboutAction;
-    QAction* historyAction;
-    QAction* exitAction;
-    QAction* labelPreviewAction;  // opens the preview of the chosen summary line's label
-    QLabel* printerStatePanel;    // the chosen printer's state, or the run's first note
-    QLabel* runNotePanel;         // the run's second note, then how many jobs reached the printer
-    QLabel* webAddressPanel;
-    // The chosen summary line's label, in a window of its own.
-    LabelPreviewPane* labelPreview;
-
   signals:
     void closed();
 
   public slots:
-    void closeWindow();
+    // The menu.
     void showAbout();
-    void visitWebAddress();
-    void expandFirstArchive();
-    void writePortBatchFile();
-    // The support desk's test print (Ctrl+Alt+P); its window stays open beside this one.
-    void showTestPrint();
     // The print history, and a chosen entry printed again.
     void showHistory();
     void reprint(const HistoryEntry& entry);
-    void refreshPrinters();
-    void chooseListedPrinter();
-    void printOrStop();
-    // "Detener" (the face of "Imprimir" during a run) and Esc: the run stops after the job that
-    // is being sent.
-    void stopPrinting();
-    // Sends again the files whose labels did not reach the printer, after cancelling at the
-    // server those still waiting there, so that no label prints twice.
-    void resendUndelivered();
+    // Opens the preview window on the chosen summary line's label.
+    void showLabelPreview();
+    // The support desk's test print (Ctrl+Alt+P); its window stays open beside this one.
+    void showTestPrint();
+
+    // The archive pane.
+    void expandFirstArchive();
+    void visitWebAddress();
+
+    // The control-file pane.
     void printControlFileAsIs();
+
+    // The file pane.
     void leaveOrderView();
-    void openListedFolder(QListWidgetItem* item);
     void showFolder(const std::filesystem::path& folder);
-    void openChainFolder(int index);
-    void changeToDrive(int index);
-    void summariseSelectedFiles();
+    void changeToDrive(const std::filesystem::path& volume,
+                       const std::vector<std::filesystem::path>& mountPoints);
+    void summariseSelectedFiles(const std::vector<bool>& selected);
+    void choosePurchaseOrder(int row);
+    void loadChosenDistributionFile(int row);
+
+    // The summary pane and the distribution boxes.
     void showByPurchaseOrder(bool checked);
+    void chooseElement(int row);
     void printByStore(bool checked);
     void printByStyle(bool checked);
-    void choosePurchaseOrder();
-    void loadChosenDistributionFile();
-    void chooseElement();
+
+    // The printer pane.
+    void refreshPrinters();
+    void chooseListedPrinter(int row);
+
+    // The options pane.
     void setPrintAll(bool checked);
+    void setChangeSensor(bool checked);
     void setPrintOnly(bool checked);
     void setLabelsCaption(bool checked);
-    void setChangeSensor(bool checked);
     void setQuantity(const QString& text);
+    void printOrStop();
+    // "Detener" (the face of "Imprimir" during a run) and Esc: the run stops after the job that is
+    // being sent.
+    void stopPrinting();
+    // Sends again the files whose labels did not reach the printer, after cancelling at the server
+    // those still waiting there, so that no label prints twice.
+    void resendUndelivered();
+    void writePortBatchFile();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -181,38 +121,19 @@ class MainWindow : public QMainWindow {
 
   private:
     // Building the window.
-    QWidget* buildTopPanel();
-    QWidget* buildHeaderPanel();
-    QWidget* buildFilePane();
-    QWidget* buildPrinterPane();
-    QWidget* buildOptionsPane();
+    QWidget* buildMiddle();
     void buildMenu();
     void buildStatusBar();
-    void connectHandlers();
+    void connectPanes();
+    void connectMenuAndKeys();
     void startUp();
 
-    // Keyboard and mouse rules.
-    bool enterMovesFocus(QObject* watched, QKeyEvent* event);
-    bool refusesQuantityKey(QKeyEvent* event);
-    void restLinks();
-    void highlightLink(LinkLabel* link);
-
-    // Mirroring the state.
-    void mirrorFolder();
-    void mirrorJobFileSelection();
-    void mirrorHeader();
-    void mirrorView();
-    void mirrorDistribution();
-    void mirrorPurchaseOrders();
-    void mirrorOptions();
-    void mirrorPrinters();
+    void setStatusNote(QLabel* panel, const QString& text);
     // Shows the chosen summary line's label in the preview window, while that is open.
     void followLabelPreview();
     // Keeps the chosen printer's state in the status bar, read off the window's thread.
     void showChosenPrinterState();
     void printerStateRead(const QString& text);
-    void fillDriveBox();
-    void readJobFileSelection();
 
     // Runs one handler: an error shows its message and leaves what was done in place.
     template <typename Handler>
@@ -221,10 +142,10 @@ class MainWindow : public QMainWindow {
     // "Detener" and raw channels of the run's own thread that name the chosen printer.
     template <typename Handler>
     bool runPrintHandler(Handler&& handler);
-    // A call to the print server, `handler(spooler)`, run off the window's thread with a
-    // spooler made there (libcups keeps its connection state per thread). The window is busy
-    // meanwhile, so that no other handler starts over the same state; while it is busy already,
-    // the call is refused and false returned, as it is for an error.
+    // A call to the print server, `handler(spooler)`, run off the window's thread with a spooler
+    // made there (libcups keeps its connection state per thread). The window is busy meanwhile, so
+    // that no other handler starts over the same state; while it is busy already, the call is
+    // refused and false returned, as it is for an error.
     template <typename Handler>
     bool runServerHandler(Handler&& handler, bool printRun = false);
     // `printRun`: "Imprimir" becomes "Detener" and a close of the window asks whether to stop.
@@ -255,17 +176,27 @@ class MainWindow : public QMainWindow {
     TestPrintWindow* testPrint_ = nullptr;
     HistoryWindow* history_ = nullptr;
 
-    FileNamesModel jobFilesModel_;
-    FileNamesModel controlFilesModel_;
-    FileNamesModel archivesModel_;
-    FileNamesModel distributionFilesModel_;
-    SummaryModel summaryModel_;
-    ElementListModel elementsModel_;
-    std::vector<platform::Volume> volumes_;
-    std::filesystem::path shownFolder_;
-    BrowsingMode shownMode_ = BrowsingMode::Standard;
-    QList<QWidget*> handlerControls_;
-    bool mirroring_ = false;
+    ArchivePane* archivePane_ = nullptr;
+    ControlFilePane* controlFilePane_ = nullptr;
+    ElidedLabel* folderCaption_ = nullptr;
+    DistributionBoxes* distributionBoxes_ = nullptr;
+    FilePane* filePane_ = nullptr;
+    SummaryPane* summaryPane_ = nullptr;
+    PrinterPane* printerPane_ = nullptr;
+    OptionsPane* optionsPane_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* historyAction_ = nullptr;
+    QAction* labelPreviewAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    // The status bar: the chosen printer's state (or the run's first note); the run's second
+    // note, then how many jobs reached the printer; the web address.
+    QLabel* printerStatePanel_ = nullptr;
+    QLabel* runNotePanel_ = nullptr;
+    QLabel* webAddressPanel_ = nullptr;
+    // The chosen summary line's label, in a window of its own.
+    LabelPreviewPane* labelPreview_ = nullptr;
+
+    std::filesystem::path rememberedFolder_;
     bool busy_ = false;
     bool printRunning_ = false;  // busy with a print run, not a shorter call to the server
     bool closeRequested_ = false;

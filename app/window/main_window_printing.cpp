@@ -3,6 +3,7 @@
 
 #include "app/window/history_window.h"
 #include "app/window/main_window.h"
+#include "app/window/options_pane.h"
 #include "app/window/remembered_place.h"
 #include "jobs/job_selection.h"
 #include "jobs/run_time_error.h"
@@ -43,8 +44,8 @@ void MainWindow::choosePrinterByName(const std::string& name) {
 void MainWindow::showServerProblem() {
     const std::string& problem = state_.printers.serverProblem;
     QString text = QString::fromUtf8(problem.empty() ? "" : "El servidor de impresión no responde");
-    printerStatePanel->setText(text.isEmpty() ? text : " " + text);
-    printerStatePanel->setToolTip(QString::fromStdString(problem));
+    printerStatePanel_->setText(text.isEmpty() ? text : " " + text);
+    printerStatePanel_->setToolTip(QString::fromStdString(problem));
 }
 
 void MainWindow::refreshPrinters() {
@@ -58,8 +59,7 @@ void MainWindow::refreshPrinters() {
         operator_.showMessage(message, MessageKind::Information);
 }
 
-void MainWindow::chooseListedPrinter() {
-    int row = printerList->currentRow();
+void MainWindow::chooseListedPrinter(int row) {
     if (row < 0 || !channels_ || busy_)
         return;
     runHandler([&] { choosePrinter(state_.printers, *channels_, static_cast<std::size_t>(row)); });
@@ -76,8 +76,8 @@ void MainWindow::showChosenPrinterState() {
 void MainWindow::printerStateRead(const QString& text) {
     if (busy_)
         return;  // a run writes its own notes there meanwhile
-    printerStatePanel->setText(" " + text);
-    printerStatePanel->setToolTip(text);
+    printerStatePanel_->setText(" " + text);
+    printerStatePanel_->setToolTip(text);
 }
 
 void MainWindow::printOrStop() {
@@ -101,7 +101,7 @@ void MainWindow::printOrStop() {
 void MainWindow::showDelivery() {
     const DeliveryTracker& tracker = deliveryWatch_.tracker();
     std::vector<DeliveryTracker::Undelivered> missing = tracker.undelivered();
-    resendButton->setVisible(!missing.empty() && !busy_);
+    optionsPane_->showResend(!missing.empty() && !busy_);
     if (tracker.total() == 0)
         return;
     QString text = QString::fromUtf8(" Llegaron a la impresora %1 de %2 trabajo(s)")
@@ -111,8 +111,8 @@ void MainWindow::showDelivery() {
     for (const DeliveryTracker::Undelivered& job : missing) {
         details += QString::fromStdString(describeJobFile(job.job) + ": " + job.reason) + "\n";
     }
-    runNotePanel->setText(text);
-    runNotePanel->setToolTip(details.trimmed());
+    runNotePanel_->setText(text);
+    runNotePanel_->setToolTip(details.trimmed());
 }
 
 void MainWindow::showHistory() {
@@ -146,7 +146,7 @@ void MainWindow::resendUndelivered() {
     // The labels are followed anew once sent again; the copy records what it learns meanwhile.
     DeliveryTracker followed = deliveryWatch_.tracker();
     deliveryWatch_.clear();
-    resendButton->hide();
+    optionsPane_->showResend(false);
     runPrintHandler([&](RawChannels&, platform::Spooler& spooler) {
         ResendPlan plan = planResend(followed, spooler);
         resendLabels(state_.options, spooler, operator_, plan.labels, std::move(plan.notSent));

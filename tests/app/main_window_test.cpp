@@ -5,14 +5,22 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+#include <QtWidgets>
 #include <filesystem>
 #include <memory>
 
 #include "app/window/about_window.h"
+#include "app/window/elided_label.h"
+#include "app/window/label_preview_pane.h"
+#include "app/window/link_label.h"
 #include "tests/app/modal_answers.h"
+#include "tests/app/window_children.h"
 #include "tests/support/temp_folder.h"
 
 using zorvik::testing::answerModals;
+using zorvik::testing::childOf;
+using zorvik::window::ElidedLabel;
+using zorvik::window::LabelPreviewPane;
 using zorvik::window::LinkLabel;
 using zorvik::window::MainWindow;
 namespace fs = std::filesystem;
@@ -77,6 +85,12 @@ class MainWindowTest : public QObject {
     QListWidgetItem* folderItem(const QString& name) const;
 
     std::unique_ptr<zorvik::testing::TempFolder> folder_;
+    // The window's widget or action of that name.
+    template <typename Child>
+    Child* child(const char* name) const {
+        return childOf<Child>(window_.get(), name);
+    }
+
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -100,7 +114,7 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::selectByMouse(const QString& name) {
-    QListView* list = window_->jobFileList;
+    QListView* list = child<QListView>("jobFileList");
     QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name,
                                                  1, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
@@ -111,15 +125,15 @@ void MainWindowTest::selectByMouse(const QString& name) {
 
 QStringList MainWindowTest::summaryTexts() const {
     QStringList texts;
-    QAbstractItemModel* model = window_->summaryList->model();
+    QAbstractItemModel* model = child<QListView>("summaryList")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, 0).data().toString();
     return texts;
 }
 
 QListWidgetItem* MainWindowTest::folderItem(const QString& name) const {
-    for (int i = 0; i < window_->folderList->count(); ++i) {
-        QListWidgetItem* item = window_->folderList->item(i);
+    for (int i = 0; i < child<QListWidget>("folderList")->count(); ++i) {
+        QListWidgetItem* item = child<QListWidget>("folderList")->item(i);
         if (item->text().trimmed().endsWith(" " + name))
             return item;
     }
@@ -143,41 +157,41 @@ void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus_data() {
 void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus() {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    QTest::mouseClick(window_->printOnlyCheck, Qt::LeftButton);  // "Imprime solo" shows the field
-    QVERIFY(window_->quantityEdit->isVisible());
-    QVERIFY(!window_->quantityPlaceholder->isVisible());
-    QVERIFY(!window_->printAllCheck->isChecked());
-    window_->quantityEdit->setFocus();
+    QTest::mouseClick(child<QCheckBox>("printOnlyCheck"), Qt::LeftButton);  // shows the field
+    QVERIFY(child<QLineEdit>("quantityEdit")->isVisible());
+    QVERIFY(!child<QLineEdit>("quantityPlaceholder")->isVisible());
+    QVERIFY(!child<QCheckBox>("printAllCheck")->isChecked());
+    child<QLineEdit>("quantityEdit")->setFocus();
     for (QChar character : typed) {  // one event per key: keyClicks refuses non-ASCII text
         int key = character == '\b' ? int(Qt::Key_Backspace) : int(character.toUpper().unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(window_->quantityEdit, &press);
+        QApplication::sendEvent(child<QLineEdit>("quantityEdit"), &press);
     }
-    QCOMPARE(window_->quantityEdit->text(), expected);
+    QCOMPARE(child<QLineEdit>("quantityEdit")->text(), expected);
     QCOMPARE(QString::fromStdString(window_->state().options.quantityText), expected);
     QApplication::clipboard()->setText("9x");
-    window_->quantityEdit->paste();  // refused whole: it holds a letter
-    QCOMPARE(window_->quantityEdit->text(), expected);
+    child<QLineEdit>("quantityEdit")->paste();  // refused whole: it holds a letter
+    QCOMPARE(child<QLineEdit>("quantityEdit")->text(), expected);
 }
 
 void MainWindowTest::enterInAnEditFieldMovesTheFocusOn() {
-    QTest::mouseClick(window_->printOnlyCheck, Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("printOnlyCheck"), Qt::LeftButton);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->quantityEdit->setFocus();
-    QTRY_VERIFY(window_->quantityEdit->hasFocus());
-    QTest::keyClicks(window_->quantityEdit, "5");
-    QTest::keyClick(window_->quantityEdit, Qt::Key_Return);
-    QVERIFY(!window_->quantityEdit->hasFocus());
-    QCOMPARE(window_->quantityEdit->text(), QString("5"));
+    child<QLineEdit>("quantityEdit")->setFocus();
+    QTRY_VERIFY(child<QLineEdit>("quantityEdit")->hasFocus());
+    QTest::keyClicks(child<QLineEdit>("quantityEdit"), "5");
+    QTest::keyClick(child<QLineEdit>("quantityEdit"), Qt::Key_Return);
+    QVERIFY(!child<QLineEdit>("quantityEdit")->hasFocus());
+    QCOMPARE(child<QLineEdit>("quantityEdit")->text(), QString("5"));
 }
 
 void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
     QSignalSpy closed(window_.get(), &MainWindow::closed);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->jobFileList->setFocus();
-    QTest::keyClick(window_->jobFileList, Qt::Key_S, Qt::ControlModifier);
+    child<QListView>("jobFileList")->setFocus();
+    QTest::keyClick(child<QListView>("jobFileList"), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window_->isVisible());
 }
@@ -187,14 +201,17 @@ void MainWindowTest::labelPreviewFollowsTheChosenLineAndTheOptions() {
                    "A4\r\n0004\r\nSKU\r\n\r\n^XA^FO10,10^GB50,50,50^FS\r\n^PQ0004\r\n^XZ\r\n");
     window_->showFolder(folder_->path());
     selectByMouse("four.004");
-    window_->labelPreviewAction->trigger();
-    QVERIFY(window_->labelPreview->isVisible());
-    window_->summaryList->setCurrentIndex(window_->summaryList->model()->index(0, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(window_->labelPreview->quantityLabel->text(), QString("x 4"), 10000);
-    QTest::mouseClick(window_->printOnlyCheck, Qt::LeftButton);
-    QTest::keyClicks(window_->quantityEdit, "9");
-    QTRY_COMPARE_WITH_TIMEOUT(window_->labelPreview->quantityLabel->text(), QString("x 9"), 10000);
-    QVERIFY(!window_->labelPreview->picture->pixmap().isNull());
+    child<QAction>("labelPreviewAction")->trigger();
+    QVERIFY(child<LabelPreviewPane>("labelPreview")->isVisible());
+    child<QListView>("summaryList")
+        ->setCurrentIndex(child<QListView>("summaryList")->model()->index(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(child<LabelPreviewPane>("labelPreview")->quantityLabel->text(),
+                              QString("x 4"), 10000);
+    QTest::mouseClick(child<QCheckBox>("printOnlyCheck"), Qt::LeftButton);
+    QTest::keyClicks(child<QLineEdit>("quantityEdit"), "9");
+    QTRY_COMPARE_WITH_TIMEOUT(child<LabelPreviewPane>("labelPreview")->quantityLabel->text(),
+                              QString("x 9"), 10000);
+    QVERIFY(!child<LabelPreviewPane>("labelPreview")->picture->pixmap().isNull());
 }
 
 void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
@@ -204,14 +221,14 @@ void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
              (QStringList{"A   ,  two.002  ,  12  ,  ", "B   ,  one.001  ,  0001  ,  SKU-ONE",
                           "B   ,  three.003  ,  0003  ,  OC 123"}));
     const QColor red(255, 0, 0), green(0, 128, 0);
-    QAbstractItemModel* model = window_->summaryList->model();
+    QAbstractItemModel* model = child<QListView>("summaryList")->model();
     QList<QColor> expected = {red, green, red};
-    window_->summaryList->doItemsLayout();
-    QImage drawn = window_->summaryList->viewport()->grab().toImage();
+    child<QListView>("summaryList")->doItemsLayout();
+    QImage drawn = child<QListView>("summaryList")->viewport()->grab().toImage();
     for (int row = 0; row < 3; ++row) {
         QModelIndex index = model->index(row, 0);
         QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), expected[row]);
-        QRect cell = window_->summaryList->visualRect(index);
+        QRect cell = child<QListView>("summaryList")->visualRect(index);
         bool painted = false;
         for (int y = cell.top(); y <= cell.bottom() && !painted; ++y) {
             for (int x = cell.left(); x <= cell.right() && !painted; ++x) {
@@ -220,24 +237,24 @@ void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
         }
         QVERIFY2(painted, qPrintable(QString("row %1 is not drawn in its colour").arg(row)));
     }
-    QCOMPARE(window_->customerValue->text(), QString("0042"));
-    QCOMPARE(window_->printerLanguageValue->text(), QString("ZEBRA"));
-    QVERIFY(window_->printControlFileIcon->isVisible());
+    QCOMPARE(child<QLabel>("customerValue")->text(), QString("0042"));
+    QCOMPARE(child<QLabel>("printerLanguageValue")->text(), QString("ZEBRA"));
+    QVERIFY(child<QLabel>("printControlFileIcon")->isVisible());
 }
 
 void MainWindowTest::deselectingTheLastFileEmptiesSummaryAndHeader() {
     selectByMouse("one.001");
     QCOMPARE(summaryTexts().size(), 1);
-    QVERIFY(window_->printControlFileIcon->isVisible());
+    QVERIFY(child<QLabel>("printControlFileIcon")->isVisible());
     selectByMouse("one.001");  // a second Ctrl+click deselects it
     QVERIFY(summaryTexts().isEmpty());
-    for (QLabel* value :
-         {window_->customerValue, window_->supplierValue, window_->confirmationValue,
-          window_->dateValue, window_->labelsValue, window_->printerLanguageValue}) {
+    for (QLabel* value : {child<QLabel>("customerValue"), child<QLabel>("supplierValue"),
+                          child<QLabel>("confirmationValue"), child<QLabel>("dateValue"),
+                          child<QLabel>("labelsValue"), child<QLabel>("printerLanguageValue")}) {
         QVERIFY(value->text().isEmpty());
     }
-    QVERIFY(!window_->printControlFileIcon->isVisible());
-    QVERIFY(!window_->controlFileCaption->isVisible());
+    QVERIFY(!child<QLabel>("printControlFileIcon")->isVisible());
+    QVERIFY(!child<QLabel>("controlFileCaption")->isVisible());
 }
 
 void MainWindowTest::distributionSupplierSwitchesTheView_data() {
@@ -252,46 +269,48 @@ void MainWindowTest::distributionSupplierSwitchesTheView() {
     QFETCH(bool, switches);
     folder_->write("job.lsf", controlFile(supplier.toStdString()));
     selectByMouse("one.001");
-    QCOMPARE(window_->distributionFileList->isVisible(), switches);
-    QCOMPARE(window_->jobFileList->isVisible(), !switches);
-    QCOMPARE(window_->elementList->isVisible(), switches);
-    QCOMPARE(window_->styleCaption->isVisible(), switches);
-    QCOMPARE(window_->purchaseOrderCheck->isEnabled(), !switches);
+    QCOMPARE(child<QListView>("distributionFileList")->isVisible(), switches);
+    QCOMPARE(child<QListView>("jobFileList")->isVisible(), !switches);
+    QCOMPARE(child<QListView>("elementList")->isVisible(), switches);
+    QCOMPARE(child<QLabel>("styleCaption")->isVisible(), switches);
+    QCOMPARE(child<QCheckBox>("purchaseOrderCheck")->isEnabled(), !switches);
     QCOMPARE(summaryTexts().isEmpty(), switches);
-    QVERIFY(window_->printControlFileIcon->isVisible());
+    QVERIFY(child<QLabel>("printControlFileIcon")->isVisible());
 }
 
 void MainWindowTest::openingAFolderReturnsToTheStandardView() {
     folder_->write("job.lsf", controlFile("TENIS VELMOR"));
     selectByMouse("one.001");
-    QVERIFY(window_->distributionFileList->isVisible());
+    QVERIFY(child<QListView>("distributionFileList")->isVisible());
 
     QListWidgetItem* sub = folderItem("sub");
     QVERIFY(sub != nullptr);
     // A double-click as the mouse makes it: a click, then the second press.
-    QTest::mouseClick(window_->folderList->viewport(), Qt::LeftButton, {},
-                      window_->folderList->visualItemRect(sub).center());
-    QTest::mouseDClick(window_->folderList->viewport(), Qt::LeftButton, {},
-                       window_->folderList->visualItemRect(sub).center());
+    QTest::mouseClick(child<QListWidget>("folderList")->viewport(), Qt::LeftButton, {},
+                      child<QListWidget>("folderList")->visualItemRect(sub).center());
+    QTest::mouseDClick(child<QListWidget>("folderList")->viewport(), Qt::LeftButton, {},
+                       child<QListWidget>("folderList")->visualItemRect(sub).center());
     fs::path subFolder = folder_->path() / "sub";
-    QCOMPARE(window_->folderCaption->fullText(), QString::fromStdString(subFolder.string()));
+    QCOMPARE(child<zorvik::window::ElidedLabel>("folderCaption")->fullText(),
+             QString::fromStdString(subFolder.string()));
     QCOMPARE(fs::current_path(), subFolder);
-    QVERIFY(window_->jobFileList->isVisible());
-    QVERIFY(!window_->distributionFileList->isVisible());
-    QVERIFY(!window_->elementList->isVisible());
-    QVERIFY(!window_->styleCaption->isVisible());
-    QVERIFY(!window_->printByStoreCheck->isVisible());
-    QVERIFY(window_->purchaseOrderCheck->isEnabled());
-    QCOMPARE(window_->jobFileList->model()->rowCount(), 1);
+    QVERIFY(child<QListView>("jobFileList")->isVisible());
+    QVERIFY(!child<QListView>("distributionFileList")->isVisible());
+    QVERIFY(!child<QListView>("elementList")->isVisible());
+    QVERIFY(!child<QLabel>("styleCaption")->isVisible());
+    QVERIFY(!child<QCheckBox>("printByStoreCheck")->isVisible());
+    QVERIFY(child<QCheckBox>("purchaseOrderCheck")->isEnabled());
+    QCOMPARE(child<QListView>("jobFileList")->model()->rowCount(), 1);
 
-    window_->folderList->setCurrentItem(
-        folderItem(QString::fromStdString(folder_->path().filename().string())));
-    QTest::keyClick(window_->folderList, Qt::Key_Return);  // Enter opens it too
+    child<QListWidget>("folderList")
+        ->setCurrentItem(folderItem(QString::fromStdString(folder_->path().filename().string())));
+    QTest::keyClick(child<QListWidget>("folderList"),
+                    Qt::Key_Return);  // Enter opens it too
     QCOMPARE(fs::current_path(), folder_->path());
 }
 
 void MainWindowTest::shellFolderBoxListsTheChainAndOpensAnEntry() {
-    QComboBox* shell = window_->folderChainBox;
+    QComboBox* shell = child<QComboBox>("folderChainBox");
     QCOMPARE(shell->itemText(0), QString("/"));
     QCOMPARE(shell->currentText(), QString::fromStdString(folder_->path().string()));
     int parent = shell->count() - 2;
@@ -324,24 +343,24 @@ void MainWindowTest::missingControlFileShowsTheMessageAfterTheSummary() {
                       folder_->path().c_str() + " no tiene archivo de control (*.lsf).";
     QCOMPARE(messages, QStringList(2, message));
     QCOMPARE(summaryTexts().size(), 2);
-    QVERIFY(window_->printControlFileIcon->isVisible());
+    QVERIFY(child<QLabel>("printControlFileIcon")->isVisible());
 }
 
 void MainWindowTest::linksTurnBlueUnderTheMouseAndOpenTheWebAddress() {
     const QColor blue(0, 0, 255), navy(0, 0, 128);
-    QCOMPARE(window_->refreshPrintersLink->textColour(), navy);
-    moveMouseOver(window_->refreshPrintersLink);
-    QCOMPARE(window_->refreshPrintersLink->textColour(), blue);
-    moveMouseOver(window_->expandArchiveLink);
-    QCOMPARE(window_->expandArchiveLink->textColour(), blue);
+    QCOMPARE(child<LinkLabel>("refreshPrintersLink")->textColour(), navy);
+    moveMouseOver(child<LinkLabel>("refreshPrintersLink"));
+    QCOMPARE(child<LinkLabel>("refreshPrintersLink")->textColour(), blue);
+    moveMouseOver(child<LinkLabel>("expandArchiveLink"));
+    QCOMPARE(child<LinkLabel>("expandArchiveLink")->textColour(), blue);
     moveMouseOver(window_->centralWidget());
-    QCOMPARE(window_->refreshPrintersLink->textColour(), navy);
-    QCOMPARE(window_->expandArchiveLink->textColour(), navy);
+    QCOMPARE(child<LinkLabel>("refreshPrintersLink")->textColour(), navy);
+    QCOMPARE(child<LinkLabel>("expandArchiveLink")->textColour(), navy);
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    QTest::mouseClick(window_->webAddressLink, Qt::LeftButton);
-    QTest::mouseClick(window_->logo, Qt::LeftButton);
+    QTest::mouseClick(child<LinkLabel>("webAddressLink"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>("logo"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.opened.size(), 2);
     QCOMPARE(catcher.opened.first().scheme(), QString("https"));
@@ -351,7 +370,7 @@ void MainWindowTest::aboutWindowShowsModallyFromTheMenu() {
     zorvik::window::AboutWindow about(window_.get());
     window_->setAboutWindow(&about);
     for (int time = 0; time < 2; ++time) {
-        QStringList seen = answerModals([this] { window_->aboutAction->trigger(); });
+        QStringList seen = answerModals([this] { child<QAction>("aboutAction")->trigger(); });
         QCOMPARE(seen, QStringList{" Acerca de Zorvik v 9.0"});
     }
     QCOMPARE(about.picture->pixmap().toImage(), about.sharedSplash().picture->pixmap().toImage());
@@ -364,7 +383,8 @@ void MainWindowTest::theNextWindowOpensInTheLastFolderWhileItExists() {
     MainWindow next(nullptr);
     QCOMPARE(QString(next.state().folder.current.c_str()),
              QString((folder_->path() / "sub").c_str()));
-    QCOMPARE(next.folderCaption->fullText(), QString((folder_->path() / "sub").c_str()));
+    QCOMPARE(childOf<ElidedLabel>(&next, "folderCaption")->fullText(),
+             QString((folder_->path() / "sub").c_str()));
 
     fs::remove_all(folder_->path() / "sub");
     MainWindow after(nullptr);  // the folder is gone: the working folder, as on a first start
@@ -388,51 +408,51 @@ void MainWindowTest::aDistributionFileLoadsItsElementsAndTheStoreBoxTakesEveryFi
     folder_->write("v.004", "A\r\n0001\r\nSKU\r\n07,11\r\n009,12,010,24\r\n03:S1\r\n07S:\r\n");
     window_->showFolder(folder_->path());
     selectByMouse("one.001");  // the control file turns the pane into the distribution view
-    QListView* files = window_->distributionFileList;
+    QListView* files = child<QListView>("distributionFileList");
     QModelIndexList found = files->model()->match(files->model()->index(0, 0), Qt::DisplayRole,
                                                   "v.004", 1, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualRect(found.first()).center());
-    QAbstractItemModel* elements = window_->elementList->model();
+    QAbstractItemModel* elements = child<QListView>("elementList")->model();
     QCOMPARE(elements->rowCount(), 2);
     QCOMPARE(elements->index(1, 0).data().toString(),
              QString("Elemeto ( 2 )   ===>   010   24   "));
-    QCOMPARE(window_->elementList->currentIndex().row(), 0);
-    QCOMPARE(window_->styleCaption->text(), QString("ESTILO: S1"));
+    QCOMPARE(child<QListView>("elementList")->currentIndex().row(), 0);
+    QCOMPARE(child<QLabel>("styleCaption")->text(), QString("ESTILO: S1"));
     QCOMPARE(summaryTexts(), QStringList{"A   ,  v.004  ,  0001  ,  SKU"});
-    QTest::mouseClick(window_->elementList->viewport(), Qt::LeftButton, {},
-                      window_->elementList->visualRect(elements->index(1, 0)).center());
+    QTest::mouseClick(child<QListView>("elementList")->viewport(), Qt::LeftButton, {},
+                      child<QListView>("elementList")->visualRect(elements->index(1, 0)).center());
     QCOMPARE(window_->state().distribution.chosenElement, std::optional<std::size_t>(2));
 
-    QTest::mouseClick(window_->printByStoreCheck, Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("printByStoreCheck"), Qt::LeftButton);
     QCOMPARE(summaryTexts(), QStringList{"< IMPRIMIR POR TIENDA:  >"});
-    QVERIFY(!window_->purchaseOrderCheck->isVisible());
-    QVERIFY(!window_->printByStyleCheck->isVisible());
+    QVERIFY(!child<QCheckBox>("purchaseOrderCheck")->isVisible());
+    QVERIFY(!child<QCheckBox>("printByStyleCheck")->isVisible());
     QVERIFY(!files->isEnabled());
     QCOMPARE(files->selectionModel()->selectedRows().size(), files->model()->rowCount());
-    QTest::mouseClick(window_->printByStoreCheck, Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("printByStoreCheck"), Qt::LeftButton);
     QVERIFY(summaryTexts().isEmpty());
     QVERIFY(files->isEnabled());
 }
 
 void MainWindowTest::thePurchaseOrderBoxListsTheOrdersAndAClickChoosesAGroup() {
     folder_->write("three.003", "B3\r\n0003\r\nOC 123\r\n^XA\r\n");
-    window_->purchaseOrderCheck->click();
+    child<QCheckBox>("purchaseOrderCheck")->click();
     QVERIFY(window_->state().orders.checked);
     QCOMPARE(int(window_->state().mode), int(zorvik::BrowsingMode::PurchaseOrder));
-    QVERIFY(window_->purchaseOrderList->isVisible());
-    QVERIFY(!window_->jobFileList->isVisible());
-    QCOMPARE(window_->purchaseOrderList->count(), 1);
-    QCOMPARE(window_->purchaseOrderList->item(0)->text(), QString("OC 123"));
-    QListWidget* orders = window_->purchaseOrderList;
+    QVERIFY(child<QListWidget>("purchaseOrderList")->isVisible());
+    QVERIFY(!child<QListView>("jobFileList")->isVisible());
+    QCOMPARE(child<QListWidget>("purchaseOrderList")->count(), 1);
+    QCOMPARE(child<QListWidget>("purchaseOrderList")->item(0)->text(), QString("OC 123"));
+    QListWidget* orders = child<QListWidget>("purchaseOrderList");
     QTest::mouseClick(orders->viewport(), Qt::LeftButton, {},
                       orders->visualItemRect(orders->item(0)).center());
     // The group: the files up to and including the order's own, in name order.
     QCOMPARE(summaryTexts(), (QStringList{"B   ,  one.001  ,  0001  ,  SKU-ONE",
                                           "B   ,  three.003  ,  0003  ,  OC 123"}));
-    window_->purchaseOrderCheck->click();
-    QVERIFY(window_->jobFileList->isVisible());
+    child<QCheckBox>("purchaseOrderCheck")->click();
+    QVERIFY(child<QListView>("jobFileList")->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,16 +1,19 @@
 // The archive expansion and the port batch file from the main window, with the real programs.
 #include <QtTest>
+#include <QtWidgets>
 #include <cstdlib>
 #include <memory>
 
 #include "app/window/batch_window.h"
 #include "app/window/main_window.h"
 #include "tests/app/modal_answers.h"
+#include "tests/app/window_children.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/test_archive.h"
 #include "tools/archive_program.h"
 
 using zorvik::testing::answerModals;
+using zorvik::testing::childOf;
 using zorvik::testing::TestEntry;
 using zorvik::window::MainWindow;
 using zorvik::window::PortBatchWindow;
@@ -32,6 +35,12 @@ class UtilitiesWindowTest : public QObject {
 
     std::unique_ptr<zorvik::testing::TempFolder> driveC_;
     std::unique_ptr<zorvik::testing::TempFolder> folder_;
+    // The window's widget or action of that name.
+    template <typename Child>
+    Child* child(const char* name) const {
+        return childOf<Child>(window_.get(), name);
+    }
+
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -57,7 +66,7 @@ void UtilitiesWindowTest::cleanup() {
 
 QStringList UtilitiesWindowTest::jobFileNames() const {
     QStringList names;
-    QAbstractItemModel* model = window_->jobFileList->model();
+    QAbstractItemModel* model = child<QListView>("jobFileList")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, 0).data().toString();
     return names;
@@ -70,8 +79,8 @@ void UtilitiesWindowTest::descomprimirExpandsTheFirstArchiveAndReadsTheListsAgai
     window_->showFolder(folder_->path());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QStringList messages =
-        answerModals([this] { QTest::mouseClick(window_->expandArchiveLink, Qt::LeftButton); });
+    QStringList messages = answerModals(
+        [this] { QTest::mouseClick(child<QLabel>("expandArchiveLink"), Qt::LeftButton); });
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
     QCOMPARE(jobFileNames(), (QStringList{"one.001", "six.006"}));  // the lists were read again
     QCOMPARE(folder_->read("six.006"), job);
@@ -97,7 +106,7 @@ void UtilitiesWindowTest::theBatchFileCopiesEveryJobFileToTheChosenPort() {
         }
     };
     QStringList messages =
-        answerModals([this] { QTest::mouseDClick(window_->portBatchIcon, Qt::LeftButton); },
+        answerModals([this] { QTest::mouseDClick(child<QLabel>("portBatchIcon"), Qt::LeftButton); },
                      choosePortAndAccept);
     QCOMPARE(messages, (QStringList{"Desea Generar un archivo BAT ?", "Generador de  Archivos Bat",
                                     "El archivo se ha Generado y se Ejecutara en un instante."}));
