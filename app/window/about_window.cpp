@@ -1,21 +1,21 @@
 #include "app/window/about_window.h"
 
+#include "app/window/pane_widgets.h"
 #include "app/window/web_address.h"
 
 namespace zorvik::window {
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      picture(new QLabel(this)),
-      logo(new QLabel(this)),
-      webAddress(new LinkLabel(" " + kWebAddress, this)),
-      noticeLine(new QLabel(" " + kNoticeLine, this)) {
+      picture_(named(new QLabel(this), "picture")),
+      logo_(named(new QLabel(this), "logo")),
+      webAddressLink_(named(new LinkLabel(" " + kWebAddress, this), "webAddressLink")) {
     setObjectName("AboutWindow");
     setWindowTitle(QStringLiteral(" Acerca de Zorvik v 9.0"));
     paintWhite(this);
-    layOutBrandWindow(this, picture, logo, QString::fromUtf8("Zorvik Versión 9.0  "), webAddress,
-                      noticeLine);
-    connect(webAddress, &LinkLabel::clicked, this, &AboutWindow::visitWebAddress);
+    layOutBrandWindow(this, picture_, logo_, QString::fromUtf8("Zorvik Versión 9.0  "),
+                      webAddressLink_, named(new QLabel(" " + kNoticeLine, this), "noticeLine"));
+    connect(webAddressLink_, &LinkLabel::clicked, this, &AboutWindow::visitWebAddress);
     takeSplashPictures();
     setFixedSize(sizeHint());
     centreOnScreen(this);
@@ -24,8 +24,8 @@ AboutWindow::AboutWindow(QWidget* parent)
 void AboutWindow::takeSplashPictures() {
     splash_ = std::make_unique<SplashWindow>();
     splash_->ensurePolished();
-    picture->setPixmap(splash_->picture->pixmap());
-    logo->setPixmap(splash_->logo->pixmap());
+    picture_->setPixmap(splash_->picture());
+    logo_->setPixmap(splash_->logo());
 }
 
 void AboutWindow::visitWebAddress() {

@@ -20,16 +20,15 @@ class AboutWindow : public QDialog {
     // the developers' test print tool.
     SplashWindow& sharedSplash() { return *splash_; }
 
-    QLabel* picture;
-    QLabel* logo;
-    LinkLabel* webAddress;  // the web address
-    QLabel* noticeLine;     // the notice line
-
   public slots:
     void visitWebAddress();
 
   private:
     void takeSplashPictures();
+
+    QLabel* picture_;
+    QLabel* logo_;
+    LinkLabel* webAddressLink_;
 
     std::unique_ptr<SplashWindow> splash_;
 };

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/window/pane_widgets.h"
 #include "app/window/splash_window.h"
 #include "tools/batch_script.h"
 
@@ -17,10 +18,10 @@ constexpr int kPortColumns = 4;
 }
 
 PortBatchWindow::PortBatchWindow(QWidget* parent)
-    : QDialog(parent),
-      portButtons(new QButtonGroup(this)),
-      okButton(new QPushButton("OK", this)),
-      cancelButton(new QPushButton("Cancel", this)) {
+    : QDialog(parent), portButtons_(named(new QButtonGroup(this), "portButtons")) {
+    // OK first: it has the focus when the window opens, so Enter accepts the port shown.
+    auto* okButton = named(new QPushButton("OK", this), "okButton");
+    auto* cancelButton = named(new QPushButton("Cancel", this), "cancelButton");
     setObjectName("PortBatchWindow");
     setWindowTitle(QStringLiteral("Generador de  Archivos Bat"));
     auto* ports = new QGroupBox(QStringLiteral("Puerto: "), this);
@@ -29,7 +30,7 @@ PortBatchWindow::PortBatchWindow(QWidget* parent)
         auto* port = new QRadioButton(
             QString::fromUtf8(kBatchPorts[i].data(), static_cast<qsizetype>(kBatchPorts[i].size())),
             ports);
-        portButtons->addButton(port, i);
+        portButtons_->addButton(port, i);
         grid->addWidget(port, i / kPortColumns, i % kPortColumns);
     }
     resetPort();
@@ -49,7 +50,7 @@ PortBatchWindow::PortBatchWindow(QWidget* parent)
 }
 
 void PortBatchWindow::resetPort() {
-    portButtons->button(0)->setChecked(true);
+    portButtons_->button(0)->setChecked(true);
 }
 
 }  // namespace zorvik::window

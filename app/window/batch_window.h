@@ -13,13 +13,12 @@ class PortBatchWindow : public QDialog {
     explicit PortBatchWindow(QWidget* parent = nullptr);
 
     // The entry of the port list chosen (from 0: Lpt1 ... Com5); -1 for none.
-    int chosenPort() const { return portButtons->checkedId(); }
+    int chosenPort() const { return portButtons_->checkedId(); }
     // Lpt1, as the window offers itself.
     void resetPort();
 
-    QButtonGroup* portButtons;  // "Puerto: "
-    QPushButton* okButton;      // OK
-    QPushButton* cancelButton;  // Cancel
+  private:
+    QButtonGroup* portButtons_;  // "Puerto: "
 };
 
 }  // namespace zorvik::window

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/window/pane_widgets.h"
 #include "app/window/pictures.h"
 #include "app/window/web_address.h"
 
@@ -49,16 +50,15 @@ void centreOnScreen(QWidget* window) {
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      picture(new QLabel(this)),
-      logo(new QLabel(this)),
-      webAddress(new QLabel(" " + kWebAddress, this)),
-      noticeLine(new QLabel(" " + kNoticeLine, this)) {
+      picture_(named(new QLabel(this), "picture")),
+      logo_(named(new QLabel(this), "logo")) {
     setObjectName("SplashWindow");
     paintWhite(this);
-    picture->setPixmap(tallPicture());
-    logo->setPixmap(logoPicture());
-    layOutBrandWindow(this, picture, logo, QString::fromUtf8("Zorvik Versión 9.0   "), webAddress,
-                      noticeLine);
+    picture_->setPixmap(tallPicture());
+    logo_->setPixmap(logoPicture());
+    layOutBrandWindow(this, picture_, logo_, QString::fromUtf8("Zorvik Versión 9.0   "),
+                      named(new QLabel(" " + kWebAddress, this), "webAddress"),
+                      named(new QLabel(" " + kNoticeLine, this), "noticeLine"));
     setFixedSize(sizeHint());
     centreOnScreen(this);
 }

@@ -15,10 +15,13 @@ class SplashWindow : public QWidget {
     // waits for events instead of polling, so the processor stays free.
     static void delay(int ms);
 
-    QLabel* picture;     // the tall picture
-    QLabel* logo;        // the logo
-    QLabel* webAddress;  // web address
-    QLabel* noticeLine;  // notice line
+    // The pictures shown.
+    QPixmap picture() const { return picture_->pixmap(); }
+    QPixmap logo() const { return logo_->pixmap(); }
+
+  private:
+    QLabel* picture_;  // the tall picture
+    QLabel* logo_;
 };
 
 // The "Zorvik Versión 9.0" caption of the splash and about windows: large bold italic navy.

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "app/window/pane_widgets.h"
 #include "jobs/cp1252.h"
 #include "jobs/run_time_error.h"
 
@@ -41,25 +42,25 @@ QString shownCommands(const std::string& line) {
 
 TestPrintWindow::TestPrintWindow(PrintRows print, QWidget* parent)
     : QDialog(parent),
-      tableGrid(new QTableWidget(0, kColumns, this)),
-      templateList(new QListWidget(this)),
-      openButton(new QPushButton("Abir", this)),
-      printButton(new QPushButton("Imprime", this)),
+      tableGrid_(named(new QTableWidget(0, kColumns, this), "tableGrid")),
+      templateList_(named(new QListWidget(this), "templateList")),
+      openButton_(named(new QPushButton("Abir", this), "openButton")),
+      printButton_(named(new QPushButton("Imprime", this), "printButton")),
       print_(std::move(print)) {
     setObjectName("TestPrintWindow");
     setWindowTitle(QString::fromUtf8("Prueba de Impresión"));
     for (const std::string& line : testPrintTemplate())
-        templateList->addItem(shownCommands(line));
+        templateList_->addItem(shownCommands(line));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(openButton);
-    buttons->addWidget(printButton);
+    buttons->addWidget(openButton_);
+    buttons->addWidget(printButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tableGrid, 2);
-    layout->addWidget(templateList, 1);
+    layout->addWidget(tableGrid_, 2);
+    layout->addWidget(templateList_, 1);
     layout->addLayout(buttons);
-    connect(openButton, &QPushButton::clicked, this, &TestPrintWindow::openTextFile);
-    connect(printButton, &QPushButton::clicked, this, &TestPrintWindow::printRows);
+    connect(openButton_, &QPushButton::clicked, this, &TestPrintWindow::openTextFile);
+    connect(printButton_, &QPushButton::clicked, this, &TestPrintWindow::printRows);
     resize(760, 520);
 }
 
@@ -90,10 +91,10 @@ void TestPrintWindow::printRows() {
 }
 
 void TestPrintWindow::showTable() {
-    tableGrid->setRowCount(static_cast<int>(table_.size()));
+    tableGrid_->setRowCount(static_cast<int>(table_.size()));
     for (std::size_t row = 0; row < table_.size(); ++row) {
         for (std::size_t column = 0; column < table_[row].size() && column < kColumns; ++column) {
-            tableGrid->setItem(
+            tableGrid_->setItem(
                 static_cast<int>(row), static_cast<int>(column),
                 new QTableWidgetItem(QString::fromStdString(textForDisplay(table_[row][column]))));
         }

@@ -23,15 +23,15 @@ class TestPrintWindow : public QDialog {
     bool load(const QString& file);
     const TextTable& table() const { return table_; }
 
-    QTableWidget* tableGrid;
-    QListWidget* templateList;  // the template
-    QPushButton* openButton;    // "Abir"
-    QPushButton* printButton;   // "Imprime"
-
   private:
     void openTextFile();
     void printRows();
     void showTable();
+
+    QTableWidget* tableGrid_;
+    QListWidget* templateList_;
+    QPushButton* openButton_;   // "Abir"
+    QPushButton* printButton_;  // "Imprime"
 
     PrintRows print_;
     TextTable table_;

@@ -373,8 +373,10 @@ void MainWindowTest::aboutWindowShowsModallyFromTheMenu() {
         QStringList seen = answerModals([this] { child<QAction>("aboutAction")->trigger(); });
         QCOMPARE(seen, QStringList{" Acerca de Zorvik v 9.0"});
     }
-    QCOMPARE(about.picture->pixmap().toImage(), about.sharedSplash().picture->pixmap().toImage());
-    QCOMPARE(about.logo->pixmap().toImage(), about.sharedSplash().logo->pixmap().toImage());
+    QCOMPARE(childOf<QLabel>(&about, "picture")->pixmap().toImage(),
+             about.sharedSplash().picture().toImage());
+    QCOMPARE(childOf<QLabel>(&about, "logo")->pixmap().toImage(),
+             about.sharedSplash().logo().toImage());
 }
 
 void MainWindowTest::theNextWindowOpensInTheLastFolderWhileItExists() {

@@ -5,7 +5,9 @@
 #include "app/window/about_window.h"
 #include "app/window/batch_window.h"
 #include "app/window/splash_window.h"
+#include "tests/app/window_children.h"
 
+using zorvik::testing::childOf;
 using zorvik::window::AboutWindow;
 using zorvik::window::PortBatchWindow;
 using zorvik::window::SplashWindow;
@@ -65,8 +67,8 @@ void SmallWindowsTest::splashShowsTheVersionWithoutAFrame() {
     for (QLabel* label : splash.findChildren<QLabel*>())
         texts << label->text();
     QVERIFY(texts.contains(QString::fromUtf8("Zorvik Versión 9.0   ")));
-    QVERIFY(!splash.picture->pixmap().isNull());
-    QVERIFY(!splash.logo->pixmap().isNull());
+    QVERIFY(!splash.picture().isNull());
+    QVERIFY(!splash.logo().isNull());
 }
 
 void SmallWindowsTest::batchWindowCancelClosesIt() {
@@ -74,7 +76,7 @@ void SmallWindowsTest::batchWindowCancelClosesIt() {
     QCOMPARE(batch.windowTitle(), QString("Generador de  Archivos Bat"));
     batch.show();
     QVERIFY(QTest::qWaitForWindowExposed(&batch));
-    QTest::mouseClick(batch.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(childOf<QPushButton>(&batch, "cancelButton"), Qt::LeftButton);
     QVERIFY(!batch.isVisible());
 }
 

@@ -101,8 +101,8 @@ void UtilitiesWindowTest::theBatchFileCopiesEveryJobFileToTheChosenPort() {
     window_->showFolder(folder_->path());
     auto choosePortAndAccept = [] {
         if (auto* batch = qobject_cast<PortBatchWindow*>(QApplication::activeModalWidget())) {
-            batch->portButtons->button(1)->click();  // Lpt2
-            batch->okButton->click();
+            childOf<QButtonGroup>(batch, "portButtons")->button(1)->click();  // Lpt2
+            childOf<QPushButton>(batch, "okButton")->click();
         }
     };
     QStringList messages =

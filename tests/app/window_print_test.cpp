@@ -413,9 +413,10 @@ void WindowPrintTest::theTestPrintSendsOneLabelPerRow() {
     QStringList messages = answerModals([&] { QVERIFY(!tool->load(missing.c_str())); });
     QCOMPARE(messages, QStringList{QString::fromStdString("Cannot open file " + missing)});
     QVERIFY(tool->load((jobs_->path() / "valores.inf").c_str()));
-    QCOMPARE(tool->tableGrid->rowCount(), 2);
+    QCOMPARE(childOf<QTableWidget>(tool, "tableGrid")->rowCount(), 2);
     std::size_t before = queue_->arrivedJobs().size();
-    answerModals([tool] { QTest::mouseClick(tool->printButton, Qt::LeftButton); });
+    answerModals(
+        [tool] { QTest::mouseClick(childOf<QPushButton>(tool, "printButton"), Qt::LeftButton); });
     std::vector<std::string> arrived = queue_->waitForJobs(before + 1);
     QCOMPARE(arrived.size(), before + 1);
     std::string label = zorvik::joinWithCrLf(zorvik::testPrintLabel(tool->table(), 1)) + "\f";
@@ -456,17 +457,19 @@ void WindowPrintTest::theHistoryListsEveryJobAndPrintsAChosenOneAgain() {
     child<QAction>("historyAction")->trigger();
     auto* history = window_->findChild<zorvik::window::HistoryWindow*>();
     QVERIFY(history != nullptr && history->isVisible());
-    QTableWidget* table = history->table;
+    QTableWidget* table = childOf<QTableWidget>(history, "table");
     int last = table->rowCount() - 1;
     QVERIFY(last >= 0);
     QCOMPARE(table->item(last, 3)->text(), QString("two.002"));
     QCOMPARE(table->item(last, 2)->text(), QString(jobs_->path().c_str()));
-    history->folderFilter->setText("no such folder");
+    childOf<QLineEdit>(history, "folderFilter")->setText("no such folder");
     QCOMPARE(table->rowCount(), 0);
-    history->folderFilter->setText(jobs_->path().filename().c_str());
+    childOf<QLineEdit>(history, "folderFilter")->setText(jobs_->path().filename().c_str());
     QVERIFY(table->rowCount() >= 1);
     table->selectRow(table->rowCount() - 1);
-    answerModals([history] { QTest::mouseClick(history->reprintButton, Qt::LeftButton); });
+    answerModals([history] {
+        QTest::mouseClick(childOf<QPushButton>(history, "reprintButton"), Qt::LeftButton);
+    });
     std::vector<std::string> arrived = queue_->waitForJobs(before + 2);
     QCOMPARE(arrived.size(), before + 2);
     QCOMPARE(arrived.back(), std::string("^XA^FDtwo^FS^XZ\r\n\f"));
