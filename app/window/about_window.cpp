@@ -1,34 +1,34 @@
 #include "app/window/about_window.h"
 
+#include "app/window/pane_widgets.h"
 #include "app/window/web_address.h"
 
 namespace zorvik::window {
 
-TForm2::TForm2(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Image1(new QLabel(this)),
-      Image2(new QLabel(this)),
-      Label3(new LinkLabel(" " + kWebAddress, this)),
-      Label4(new QLabel(" " + kNoticeLine, this)) {
-    setObjectName("TForm2");
+      picture_(named(new QLabel(this), "picture")),
+      logo_(named(new QLabel(this), "logo")),
+      webAddressLink_(named(new LinkLabel(" " + kWebAddress, this), "webAddressLink")) {
+    setObjectName("AboutWindow");
     setWindowTitle(QStringLiteral(" Acerca de Zorvik v 9.0"));
     paintWhite(this);
-    layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0  "), Label3,
-                      Label4);
-    connect(Label3, &LinkLabel::clicked, this, &TForm2::Label3Click);
-    FormCreate();
+    layOutBrandWindow(this, picture_, logo_, QString::fromUtf8("Zorvik Versión 9.0  "),
+                      webAddressLink_, named(new QLabel(" " + kNoticeLine, this), "noticeLine"));
+    connect(webAddressLink_, &LinkLabel::clicked, this, &AboutWindow::visitWebAddress);
+    takeSplashPictures();
     setFixedSize(sizeHint());
     centreOnScreen(this);
 }
 
-void TForm2::FormCreate() {
-    splash_ = std::make_unique<TForm4>();
+void AboutWindow::takeSplashPictures() {
+    splash_ = std::make_unique<SplashWindow>();
     splash_->ensurePolished();
-    Image1->setPixmap(splash_->Image1->pixmap());
-    Image2->setPixmap(splash_->Image2->pixmap());
+    picture_->setPixmap(splash_->picture());
+    logo_->setPixmap(splash_->logo());
 }
 
-void TForm2::Label3Click() {
+void AboutWindow::visitWebAddress() {
     openWebAddress();
 }
 

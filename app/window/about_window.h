@@ -11,27 +11,26 @@ namespace zorvik::window {
 
 // The about window: a tool window with the splash window's pictures and the maker's web
 // address as a link. It is shown modally and hidden again, never destroyed during the run.
-class TForm2 : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     // The hidden splash instance that the about window takes its pictures from; it also carries
     // the developers' test print tool.
-    TForm4& sharedSplash() { return *splash_; }
-
-    QLabel* Image1;
-    QLabel* Image2;
-    LinkLabel* Label3;  // the web address
-    QLabel* Label4;     // the notice line
+    SplashWindow& sharedSplash() { return *splash_; }
 
   public slots:
-    void Label3Click();
+    void visitWebAddress();
 
   private:
-    void FormCreate();
+    void takeSplashPictures();
 
-    std::unique_ptr<TForm4> splash_;
+    QLabel* picture_;
+    QLabel* logo_;
+    LinkLabel* webAddressLink_;
+
+    std::unique_ptr<SplashWindow> splash_;
 };
 
 }  // namespace zorvik::window

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/window/pane_widgets.h"
 #include "app/window/splash_window.h"
 #include "tools/batch_script.h"
 
@@ -16,12 +17,12 @@ namespace {
 constexpr int kPortColumns = 4;
 }
 
-TForm3::TForm3(QWidget* parent)
-    : QDialog(parent),
-      RadioGroup1(new QButtonGroup(this)),
-      BitBtn2(new QPushButton("OK", this)),
-      BitBtn1(new QPushButton("Cancel", this)) {
-    setObjectName("TForm3");
+PortBatchWindow::PortBatchWindow(QWidget* parent)
+    : QDialog(parent), portButtons_(named(new QButtonGroup(this), "portButtons")) {
+    // OK first: it has the focus when the window opens, so Enter accepts the port shown.
+    auto* okButton = named(new QPushButton("OK", this), "okButton");
+    auto* cancelButton = named(new QPushButton("Cancel", this), "cancelButton");
+    setObjectName("PortBatchWindow");
     setWindowTitle(QStringLiteral("Generador de  Archivos Bat"));
     auto* ports = new QGroupBox(QStringLiteral("Puerto: "), this);
     auto* grid = new QGridLayout(ports);
@@ -29,27 +30,27 @@ TForm3::TForm3(QWidget* parent)
         auto* port = new QRadioButton(
             QString::fromUtf8(kBatchPorts[i].data(), static_cast<qsizetype>(kBatchPorts[i].size())),
             ports);
-        RadioGroup1->addButton(port, i);
+        portButtons_->addButton(port, i);
         grid->addWidget(port, i / kPortColumns, i % kPortColumns);
     }
     resetPort();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromUtf8("Seleccione el Puerto de Impresión "), this));
     layout->addWidget(new QLabel(QStringLiteral("para el Archivo Bat"), this));
     layout->addWidget(ports);
     layout->addLayout(buttons);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
     centreOnScreen(this);
 }
 
-void TForm3::resetPort() {
-    RadioGroup1->button(0)->setChecked(true);
+void PortBatchWindow::resetPort() {
+    portButtons_->button(0)->setChecked(true);
 }
 
 }  // namespace zorvik::window

@@ -7,19 +7,18 @@
 namespace zorvik::window {
 
 // The batch-file generator window: the port to copy the job files to, OK and Cancel.
-class TForm3 : public QDialog {
+class PortBatchWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit PortBatchWindow(QWidget* parent = nullptr);
 
     // The entry of the port list chosen (from 0: Lpt1 ... Com5); -1 for none.
-    int chosenPort() const { return RadioGroup1->checkedId(); }
+    int chosenPort() const { return portButtons_->checkedId(); }
     // Lpt1, as the window offers itself.
     void resetPort();
 
-    QButtonGroup* RadioGroup1;  // "Puerto: "
-    QPushButton* BitBtn2;       // OK
-    QPushButton* BitBtn1;       // Cancel
+  private:
+    QButtonGroup* portButtons_;  // "Puerto: "
 };
 
 }  // namespace zorvik::window

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/window/pane_widgets.h"
 #include "jobs/cp1252.h"
 
 namespace zorvik::window {
@@ -19,38 +20,38 @@ QString shown(const std::string& bytes) {
 
 HistoryWindow::HistoryWindow(Reprint reprint, QWidget* parent)
     : QDialog(parent),
-      folderFilter(new QLineEdit(this)),
-      table(new QTableWidget(0, 8, this)),
-      reprintButton(new QPushButton("Reimprimir", this)),
+      folderFilter_(named(new QLineEdit(this), "folderFilter")),
+      table_(named(new QTableWidget(0, 8, this), "table")),
+      reprintButton_(named(new QPushButton("Reimprimir", this), "reprintButton")),
       reprint_(std::move(reprint)) {
     setObjectName("HistoryWindow");
     setWindowTitle(QString::fromUtf8("Historial de impresión"));
-    table->setHorizontalHeaderLabels({"Fecha", "Impresora", "Carpeta", "Archivo", "Registro",
-                                      QString::fromUtf8("Título"), "Trabajo", "Estado"});
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table_->setHorizontalHeaderLabels({"Fecha", "Impresora", "Carpeta", "Archivo", "Registro",
+                                       QString::fromUtf8("Título"), "Trabajo", "Estado"});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setStretchLastSection(true);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(new QLabel("Carpeta:", this));
-    filterRow->addWidget(folderFilter, 1);
-    filterRow->addWidget(reprintButton);
+    filterRow->addWidget(folderFilter_, 1);
+    filterRow->addWidget(reprintButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filterRow);
-    layout->addWidget(table, 1);
-    connect(folderFilter, &QLineEdit::textChanged, this, &HistoryWindow::refresh);
-    connect(reprintButton, &QPushButton::clicked, this, &HistoryWindow::reprintChosen);
+    layout->addWidget(table_, 1);
+    connect(folderFilter_, &QLineEdit::textChanged, this, &HistoryWindow::refresh);
+    connect(reprintButton_, &QPushButton::clicked, this, &HistoryWindow::reprintChosen);
     resize(900, 480);
 }
 
 void HistoryWindow::refresh() {
     shown_.clear();
-    QString filter = folderFilter->text();
+    QString filter = folderFilter_->text();
     for (HistoryEntry& entry : readHistory()) {
         if (filter.isEmpty() || shown(entry.job.folder).contains(filter, Qt::CaseInsensitive))
             shown_.push_back(std::move(entry));
     }
-    table->setRowCount(static_cast<int>(shown_.size()));
+    table_->setRowCount(static_cast<int>(shown_.size()));
     for (std::size_t row = 0; row < shown_.size(); ++row) {
         const HistoryEntry& entry = shown_[row];
         const TakenJob& job = entry.job;
@@ -63,13 +64,13 @@ void HistoryWindow::refresh() {
                              QString::number(job.jobId),
                              shown(entry.state)};
         for (int column = 0; column < cells.size(); ++column)
-            table->setItem(static_cast<int>(row), column, new QTableWidgetItem(cells[column]));
+            table_->setItem(static_cast<int>(row), column, new QTableWidgetItem(cells[column]));
     }
-    table->scrollToBottom();
+    table_->scrollToBottom();
 }
 
 void HistoryWindow::reprintChosen() {
-    int row = table->currentRow();
+    int row = table_->currentRow();
     if (row < 0 || static_cast<std::size_t>(row) >= shown_.size())
         return;
     reprint_(shown_[static_cast<std::size_t>(row)]);

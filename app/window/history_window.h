@@ -22,12 +22,12 @@ class HistoryWindow : public QDialog {
     // Reads the history again and shows the entries whose folder holds the filter's text.
     void refresh();
 
-    QLineEdit* folderFilter;
-    QTableWidget* table;
-    QPushButton* reprintButton;
-
   private:
     void reprintChosen();
+
+    QLineEdit* folderFilter_;
+    QTableWidget* table_;
+    QPushButton* reprintButton_;
 
     Reprint reprint_;
     std::vector<HistoryEntry> shown_;

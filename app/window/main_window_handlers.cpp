@@ -1,12 +1,19 @@
-// The main window's handlers of the folder browser, the options, the menu, the links and the
-// keyboard. Each forwards to the logic and then mirrors the state.
-#include <QFile>
-#include <QKeyEvent>
+// The main window's wiring and its handlers of the folder browser, the views, the options, the menu
+// and the keyboard. Each forwards to the logic and then mirrors the state.
+#include <QEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
 #include "app/window/about_window.h"
+#include "app/window/archive_pane.h"
+#include "app/window/control_file_pane.h"
+#include "app/window/distribution_boxes.h"
+#include "app/window/file_pane.h"
+#include "app/window/label_preview_pane.h"
 #include "app/window/main_window.h"
+#include "app/window/options_pane.h"
+#include "app/window/printer_pane.h"
+#include "app/window/summary_pane.h"
 #include "app/window/web_address.h"
 #include "distribution/file_loading.h"
 #include "distribution/view_states.h"
@@ -20,93 +27,65 @@
 namespace zorvik::window {
 namespace fs = std::filesystem;
 
-void TForm1::connectHandlers() {
-    connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
-    connect(Historial1, &QAction::triggered, this, &TForm1::Historial1Click);
-    connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this, &TForm1::printerStateRead);
-    connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
-    auto openLabelPreview = [this] {
-        labelPreview->show();
-        labelPreview->raise();
-        followLabelPreview();
-    };
-    connect(labelPreviewAction, &QAction::triggered, this, openLabelPreview);
-    connect(ListBox9, &QListView::doubleClicked, this, openLabelPreview);
-    connect(ListBox9->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TForm1::followLabelPreview);
-    connect(x, &ClickablePicture::clicked, this, &TForm1::xClick);
-    connect(LVar2, &LinkLabel::clicked, this, &TForm1::xClick);
-    connect(Label4, &LinkLabel::clicked, this, &TForm1::Label4Click);
-    connect(LDescomprime, &LinkLabel::clicked, this, &TForm1::LDescomprimeClick);
-    connect(Image4, &ClickablePicture::clicked, this, &TForm1::Button6Click);
-    connect(Image6, &ClickablePicture::doubleClicked, this, &TForm1::Image6DblClick);
-    connect(ListBox4, &QListWidget::itemClicked, this, &TForm1::ListBox4Click);
-    // The keyboard (arrows, Home, End) chooses a printer as the mouse does.
-    connect(ListBox4, &QListWidget::currentRowChanged, this, [this] {
-        if (!mirroring_)
-            ListBox4Click();
-    });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &TForm1::stopPrinting);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), this),
-            &QShortcut::activated, this, &TForm1::Button10Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(reenviar, &QPushButton::clicked, this, &TForm1::resendUndelivered);
-    connect(&deliveryWatch_, &DeliveryWatch::changed, this, &TForm1::showDelivery);
-    operator_.onJobTaken([this](const TakenJob& job) { deliveryWatch_.add(job); });
-    connect(Image1, &ClickablePicture::clicked, this, &TForm1::Button3Click);
-    connect(DirectoryListBox1, &QListWidget::itemClicked, this, &TForm1::DirectoryListBox1Click);
-    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
-            &TForm1::DirectoryListBox1DblClick);
-    connect(ShellComboBox1, &QComboBox::activated, this, &TForm1::ShellComboBox1Change);
-    connect(DriveComboBox1, &QComboBox::activated, this, &TForm1::DriveComboBox1Change);
-    connect(DriveComboBox1, &DriveBox::aboutToShowPopup, this, &TForm1::fillDriveBox);
-    connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TForm1::FileListBox1Change);
-    connect(CheckBoxOC, &QCheckBox::clicked, this, &TForm1::CheckBoxOCClick);
-    connect(FileListBox4->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TForm1::FileListBox4Change);
-    connect(ListBox13->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TForm1::ListBox13Click);
-    connect(ListBox7, &QListWidget::itemClicked, this, &TForm1::ListBox7Click);
-    connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
-    connect(CheckBox6, &QCheckBox::clicked, this, &TForm1::CheckBox6Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
-    connect(CheckBox4, &QCheckBox::clicked, this, &TForm1::CheckBox4Click);
-    connect(Edit1, &QLineEdit::textEdited, this, &TForm1::Edit1Change);
-    connect(LDescomprime, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(LDescomprime); });
-    connect(Label4, &LinkLabel::mouseMoved, this, [this] { LinkMouseMove(Label4); });
-    handlerControls_ = QList<QWidget*>{FileListBox3,
-                                       x,
-                                       LVar2,
-                                       FileListBox2,
-                                       Image1,
-                                       CheckBoxOC,
-                                       CheckBox5,
-                                       CheckBox6,
-                                       DirectoryListBox1,
-                                       fileLists,
-                                       ShellComboBox1,
-                                       DriveComboBox1,
-                                       ListBox4,
-                                       Label4,
-                                       CheckBox1,
-                                       CheckBox4,
-                                       CheckBox2,
-                                       CheckBox3,
-                                       Edit1,
-                                       menuBar()};
+void MainWindow::connectPanes() {
+    connect(archivePane_, &ArchivePane::expandRequested, this, &MainWindow::expandFirstArchive);
+    connect(archivePane_, &ArchivePane::webAddressRequested, this, &MainWindow::visitWebAddress);
+    connect(controlFilePane_, &ControlFilePane::printRequested, this,
+            &MainWindow::printControlFileAsIs);
+    connect(filePane_, &FilePane::folderClicked, this, &MainWindow::leaveOrderView);
+    connect(filePane_, &FilePane::folderOpened, this, &MainWindow::showFolder);
+    connect(filePane_, &FilePane::driveChosen, this, &MainWindow::changeToDrive);
+    connect(filePane_, &FilePane::jobFilesSelected, this, &MainWindow::summariseSelectedFiles);
+    connect(filePane_, &FilePane::purchaseOrderChosen, this, &MainWindow::choosePurchaseOrder);
+    connect(filePane_, &FilePane::distributionFileChosen, this,
+            &MainWindow::loadChosenDistributionFile);
+    connect(summaryPane_, &SummaryPane::purchaseOrderBoxClicked, this,
+            &MainWindow::showByPurchaseOrder);
+    connect(summaryPane_, &SummaryPane::elementChosen, this, &MainWindow::chooseElement);
+    connect(summaryPane_, &SummaryPane::chosenLineChanged, this, &MainWindow::followLabelPreview);
+    connect(summaryPane_, &SummaryPane::lineDoubleClicked, this, &MainWindow::showLabelPreview);
+    connect(distributionBoxes_, &DistributionBoxes::byStoreClicked, this,
+            &MainWindow::printByStore);
+    connect(distributionBoxes_, &DistributionBoxes::byStyleClicked, this,
+            &MainWindow::printByStyle);
+    connect(printerPane_, &PrinterPane::printerChosen, this, &MainWindow::chooseListedPrinter);
+    connect(printerPane_, &PrinterPane::refreshRequested, this, &MainWindow::refreshPrinters);
+    connect(optionsPane_, &OptionsPane::printAllClicked, this, &MainWindow::setPrintAll);
+    connect(optionsPane_, &OptionsPane::changeSensorClicked, this, &MainWindow::setChangeSensor);
+    connect(optionsPane_, &OptionsPane::printOnlyClicked, this, &MainWindow::setPrintOnly);
+    connect(optionsPane_, &OptionsPane::labelsCaptionClicked, this, &MainWindow::setLabelsCaption);
+    connect(optionsPane_, &OptionsPane::quantityEdited, this, &MainWindow::setQuantity);
+    connect(optionsPane_, &OptionsPane::printClicked, this, &MainWindow::printOrStop);
+    connect(optionsPane_, &OptionsPane::resendClicked, this, &MainWindow::resendUndelivered);
+    connect(optionsPane_, &OptionsPane::portBatchRequested, this, &MainWindow::writePortBatchFile);
 }
 
-void TForm1::setBusy(bool busy, bool printRun) {
+void MainWindow::connectMenuAndKeys() {
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(historyAction_, &QAction::triggered, this, &MainWindow::showHistory);
+    connect(labelPreviewAction_, &QAction::triggered, this, &MainWindow::showLabelPreview);
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &MainWindow::stopPrinting);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), this),
+            &QShortcut::activated, this, &MainWindow::showTestPrint);
+    connect(&printerStatePoller_, &PrinterStatePoller::stateRead, this,
+            &MainWindow::printerStateRead);
+    connect(&deliveryWatch_, &DeliveryWatch::changed, this, &MainWindow::showDelivery);
+    operator_.onJobTaken([this](const TakenJob& job) { deliveryWatch_.add(job); });
+}
+
+void MainWindow::setBusy(bool busy, bool printRun) {
     busy_ = busy;
     printRunning_ = busy && printRun;
-    for (QWidget* control : handlerControls_)
-        control->setEnabled(!busy);
-    reenviar->setEnabled(!busy);
-    Button1->setText(printRunning_ ? kStopCaption : kPrintCaption);
+    archivePane_->setBusy(busy);
+    controlFilePane_->setBusy(busy);
+    filePane_->setBusy(busy);
+    summaryPane_->setBusy(busy);
+    distributionBoxes_->setBusy(busy);
+    printerPane_->setBusy(busy);
+    optionsPane_->setBusy(busy, printRun);
+    menuBar()->setEnabled(!busy);
     if (busy)
         operator_.clearStop();
     if (!busy && closeRequested_) {
@@ -115,78 +94,45 @@ void TForm1::setBusy(bool busy, bool printRun) {
     }
 }
 
-// --- Exit, menu and links -------------------------------------------------------------------
+// --- Menu and links ------------------------------------------------------------------------------
 
-void TForm1::Salir1Click() {
-    close();
-}
-
-void TForm1::Acercade1Click() {
+void MainWindow::showAbout() {
     if (about_ != nullptr)
         about_->exec();
 }
 
-void TForm1::xClick() {
+void MainWindow::showLabelPreview() {
+    labelPreview_->show();
+    labelPreview_->raise();
+    followLabelPreview();
+}
+
+void MainWindow::visitWebAddress() {
     openWebAddress();
 }
 
-void TForm1::Label4Click() {
-    Button4Click();
-}
+// --- Folder browser ------------------------------------------------------------------------------
 
-// --- Folder browser ---------------------------------------------------------------------------
-
-void TForm1::DirectoryListBox1Click() {
+void MainWindow::leaveOrderView() {
     runHandler([this] { resetPurchaseOrderView(state_); });
 }
 
-void TForm1::DirectoryListBox1DblClick(QListWidgetItem* item) {
-    if (item == nullptr)
-        return;
-    DirectoryListBox1Click();  // sees the folder that is being left
-    DirectoryListBox1Change(item->data(Qt::UserRole).toString().toStdString());
-}
-
-void TForm1::DirectoryListBox1Change(const fs::path& folder) {
+void MainWindow::showFolder(const fs::path& folder) {
     runHandler([&] { openFolder(state_, folder); });
 }
 
-void TForm1::ShellComboBox1Change(int index) {
-    QString path = ShellComboBox1->itemData(index).toString();
-    if (path.isEmpty())
-        return;
-    DirectoryListBox1Change(QFile::encodeName(path).toStdString());
-}
-
-void TForm1::DriveComboBox1Change(int index) {
-    fs::path volume = QFile::encodeName(DriveComboBox1->itemData(index).toString()).toStdString();
-    std::vector<fs::path> mountPoints;
-    for (const platform::Volume& known : volumes_)
-        mountPoints.push_back(known.mountPoint);
+void MainWindow::changeToDrive(const fs::path& volume, const std::vector<fs::path>& mountPoints) {
     runHandler([&] { changeDrive(state_, volume, mountPoints); });
-    DriveComboBox1->setCurrentIndex(DriveComboBox1->findData(
-        QFile::decodeName(volumeOf(state_.folder.current, mountPoints).c_str())));
 }
 
-void TForm1::FileListBox1Change() {
-    if (mirroring_)
-        return;
-    readJobFileSelection();
+void MainWindow::summariseSelectedFiles(const std::vector<bool>& selected) {
+    std::vector<bool>& kept = state_.folder.jobFiles.selected;
+    kept = selected;
+    kept.resize(state_.folder.jobFiles.names.size(), false);
     runHandler([this] { refreshSummary(state_); });
 }
 
-void TForm1::readJobFileSelection() {
-    std::vector<bool>& selected = state_.folder.jobFiles.selected;
-    selected.assign(state_.folder.jobFiles.names.size(), false);
-    for (const QItemSelectionRange& range : FileListBox1->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            if (static_cast<std::size_t>(row) < selected.size())
-                selected[row] = true;
-        }
-    }
-}
-
-void TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
+void MainWindow::openAndSelect(const fs::path& folder, const std::vector<std::string>& names) {
     bool opened = false;
     if (!runHandler([&] { opened = openFolder(state_, folder); }))
         return;  // the reason has been shown
@@ -202,16 +148,13 @@ void TForm1::openAndSelect(const fs::path& folder, const std::vector<std::string
     }
 }
 
-// --- Mode boxes and print options -------------------------------------------------------------
+// --- Views ---------------------------------------------------------------------------------------
 
-void TForm1::CheckBoxOCClick(bool checked) {
+void MainWindow::showByPurchaseOrder(bool checked) {
     runHandler([&] { purchaseOrderBoxClicked(state_, checked, operator_); });
 }
 
-void TForm1::ListBox7Click() {
-    if (mirroring_)
-        return;
-    int row = ListBox7->currentRow();
+void MainWindow::choosePurchaseOrder(int row) {
     runHandler([&] {
         purchaseOrderClicked(
             state_,
@@ -219,119 +162,81 @@ void TForm1::ListBox7Click() {
     });
 }
 
-void TForm1::CheckBox5Click(bool checked) {
+void MainWindow::printByStore(bool checked) {
     runHandler([&] {
         state_.distribution.byStoreChecked = checked;
         storeBoxClicked(state_.distribution, state_.summary, operator_);
     });
 }
 
-void TForm1::CheckBox6Click(bool checked) {
+void MainWindow::printByStyle(bool checked) {
     runHandler([&] {
         state_.distribution.byStyleChecked = checked;
         styleBoxClicked(state_.distribution, state_.summary, operator_);
     });
 }
 
-// --- Distribution view ------------------------------------------------------------------------
-
-void TForm1::FileListBox4Change() {
-    QModelIndexList chosen = FileListBox4->selectionModel()->selectedRows();
-    if (mirroring_ || state_.distribution.multipleSelection || chosen.isEmpty())
+void MainWindow::loadChosenDistributionFile(int row) {
+    if (state_.distribution.multipleSelection || row < 0)
         return;
-    auto row = static_cast<std::size_t>(chosen.first().row());
-    runHandler([&] { loadDistributionFile(state_.distribution, state_.summary, row); });
+    runHandler([&] {
+        loadDistributionFile(state_.distribution, state_.summary, static_cast<std::size_t>(row));
+    });
 }
 
-void TForm1::ListBox13Click() {
-    if (mirroring_)
-        return;
-    int row = ListBox13->currentIndex().row();
+void MainWindow::chooseElement(int row) {
     runHandler([&] {
         state_.distribution.chosenElement =
             row < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(row) + 1);
     });
 }
 
-void TForm1::CheckBox1Click(bool checked) {
+// --- Print options -------------------------------------------------------------------------------
+
+void MainWindow::setPrintAll(bool checked) {
     runHandler([&] {
         state_.options.printAll = checked;
         printAllClicked(state_.options);
     });
 }
 
-void TForm1::CheckBox2Click(bool checked) {
+void MainWindow::setPrintOnly(bool checked) {
     runHandler([&] {
         state_.options.printOnly = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void TForm1::CheckBox3Click(bool checked) {
+void MainWindow::setLabelsCaption(bool checked) {
     runHandler([&] {
         state_.options.labelsCaptionChecked = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void TForm1::CheckBox4Click(bool checked) {
+void MainWindow::setChangeSensor(bool checked) {
     runHandler([&] {
         state_.options.changeSensor = checked;
         printOnlyClicked(state_.options);
     });
 }
 
-void TForm1::Edit1Change(const QString& text) {
+void MainWindow::setQuantity(const QString& text) {
     runHandler([&] {
         state_.options.quantityText = utf8ToCp1252(text.toStdString());
         quantityChanged(state_.options);
     });
 }
 
-// --- Keyboard and mouse -----------------------------------------------------------------------
+// --- Mouse ---------------------------------------------------------------------------------------
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (FormKeyPress(watched, key))
-            return true;
-        if (watched == Edit1 && Edit1KeyPress(key))
-            return true;
-        bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (watched == DirectoryListBox1 && enter) {
-            DirectoryListBox1DblClick(DirectoryListBox1->currentItem());
-            return true;
-        }
-    } else if (event->type() == QEvent::MouseMove) {
-        FormMouseMove();
+// The links turn back to their resting colour when the mouse moves anywhere else.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        archivePane_->restLink();
+        printerPane_->restLink();
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-bool TForm1::FormKeyPress(QObject* watched, QKeyEvent* event) {
-    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || qobject_cast<QLineEdit*>(watched) == nullptr)
-        return false;
-    focusNextChild();
-    return true;
-}
-
-bool TForm1::Edit1KeyPress(QKeyEvent* event) {
-    QString typed = event->text();
-    if (typed.isEmpty())
-        return false;  // arrows, Delete and other keys without a character
-    bool accepted = typed.size() == 1 && typed[0].unicode() < 0x80 &&
-                    isQuantityKey(static_cast<char>(typed[0].unicode()));
-    return !accepted;
-}
-
-void TForm1::FormMouseMove() {
-    LDescomprime->setTextColour(LinkLabel::kRestColour);
-    Label4->setTextColour(LinkLabel::kRestColour);
-}
-
-void TForm1::LinkMouseMove(LinkLabel* link) {
-    link->setTextColour(LinkLabel::kHoverColour);
 }
 
 }  // namespace zorvik::window

@@ -3,6 +3,7 @@
 
 #include "app/window/history_window.h"
 #include "app/window/main_window.h"
+#include "app/window/options_pane.h"
 #include "app/window/remembered_place.h"
 #include "jobs/job_selection.h"
 #include "jobs/run_time_error.h"
@@ -15,9 +16,9 @@
 
 namespace zorvik::window {
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::startUpPrinters() {
+void MainWindow::startUpPrinters() {
     if (!namesOnlySpooler_)
         return;
     channels_ = std::make_unique<RawChannels>(*namesOnlySpooler_);
@@ -28,7 +29,7 @@ void TForm1::startUpPrinters() {
     choosePrinterByName(rememberedPrinter());
 }
 
-void TForm1::choosePrinterByName(const std::string& name) {
+void MainWindow::choosePrinterByName(const std::string& name) {
     const std::vector<std::string>& printers = state_.printers.printers;
     auto found = std::find(printers.begin(), printers.end(), name);
     if (name.empty() || found == printers.end())
@@ -40,16 +41,17 @@ void TForm1::choosePrinterByName(const std::string& name) {
     showChosenPrinterState();
 }
 
-void TForm1::showServerProblem() {
+void MainWindow::showServerProblem() {
     const std::string& problem = state_.printers.serverProblem;
     QString text = QString::fromUtf8(problem.empty() ? "" : "El servidor de impresión no responde");
-    statusPanels[0]->setText(text.isEmpty() ? text : " " + text);
-    statusPanels[0]->setToolTip(QString::fromStdString(problem));
+    printerStatePanel_->setText(text.isEmpty() ? text : " " + text);
+    printerStatePanel_->setToolTip(QString::fromStdString(problem));
 }
 
-void TForm1::Button4Click() {
-    if (!runServerHandler(
-            [this](platform::Spooler& spooler) { refreshPrinters(state_.printers, spooler); }))
+void MainWindow::refreshPrinters() {
+    if (!runServerHandler([this](platform::Spooler& spooler) {
+            zorvik::refreshPrinters(state_.printers, spooler);
+        }))
         return;
     printerStatePoller_.watch("");
     showServerProblem();
@@ -57,8 +59,7 @@ void TForm1::Button4Click() {
         operator_.showMessage(message, MessageKind::Information);
 }
 
-void TForm1::ListBox4Click() {
-    int row = ListBox4->currentRow();
+void MainWindow::chooseListedPrinter(int row) {
     if (row < 0 || !channels_ || busy_)
         return;
     runHandler([&] { choosePrinter(state_.printers, *channels_, static_cast<std::size_t>(row)); });
@@ -66,20 +67,20 @@ void TForm1::ListBox4Click() {
     showChosenPrinterState();
 }
 
-void TForm1::showChosenPrinterState() {
+void MainWindow::showChosenPrinterState() {
     if (!makeSpooler_)
         return;
     printerStatePoller_.watch(printerChosen(state_.printers) ? state_.printers.chosenLabel : "");
 }
 
-void TForm1::printerStateRead(const QString& text) {
+void MainWindow::printerStateRead(const QString& text) {
     if (busy_)
         return;  // a run writes its own notes there meanwhile
-    statusPanels[0]->setText(" " + text);
-    statusPanels[0]->setToolTip(text);
+    printerStatePanel_->setText(" " + text);
+    printerStatePanel_->setToolTip(text);
 }
 
-void TForm1::Button1Click() {
+void MainWindow::printOrStop() {
     if (busy_) {
         stopPrinting();
         return;
@@ -94,10 +95,10 @@ void TForm1::Button1Click() {
     showChosenPrinterState();  // a run that stopped at the printer shows why right there
 }
 
-void TForm1::showDelivery() {
+void MainWindow::showDelivery() {
     const DeliveryTracker& tracker = deliveryWatch_.tracker();
     std::vector<DeliveryTracker::Undelivered> missing = tracker.undelivered();
-    reenviar->setVisible(!missing.empty() && !busy_);
+    optionsPane_->showResend(!missing.empty() && !busy_);
     if (tracker.total() == 0)
         return;
     QString text = QString::fromUtf8(" Llegaron a la impresora %1 de %2 trabajo(s)")
@@ -107,11 +108,11 @@ void TForm1::showDelivery() {
     for (const DeliveryTracker::Undelivered& job : missing) {
         details += QString::fromStdString(describeJobFile(job.job) + ": " + job.reason) + "\n";
     }
-    statusPanels[1]->setText(text);
-    statusPanels[1]->setToolTip(details.trimmed());
+    runNotePanel_->setText(text);
+    runNotePanel_->setToolTip(details.trimmed());
 }
 
-void TForm1::Historial1Click() {
+void MainWindow::showHistory() {
     if (history_ == nullptr)
         history_ = new HistoryWindow([this](const HistoryEntry& entry) { reprint(entry); }, this);
     history_->refresh();
@@ -119,7 +120,7 @@ void TForm1::Historial1Click() {
     history_->raise();
 }
 
-void TForm1::reprint(const HistoryEntry& entry) {
+void MainWindow::reprint(const HistoryEntry& entry) {
     if (busy_)
         return;
     if (state_.folder.current != entry.job.folder)
@@ -133,16 +134,16 @@ void TForm1::reprint(const HistoryEntry& entry) {
         refreshSummary(state_);
     });
     if (state_.folder.jobFiles.anySelected())
-        Button1Click();
+        printOrStop();
 }
 
-void TForm1::resendUndelivered() {
+void MainWindow::resendUndelivered() {
     if (busy_ || !channels_)
         return;
     // The labels are followed anew once sent again; the copy records what it learns meanwhile.
     DeliveryTracker followed = deliveryWatch_.tracker();
     deliveryWatch_.clear();
-    reenviar->hide();
+    optionsPane_->showResend(false);
     runPrintHandler([&](RawChannels&, platform::Spooler& spooler) {
         ResendPlan plan = planResend(followed, spooler);
         resendLabels(state_.options, spooler, operator_, plan.labels, std::move(plan.notSent));
@@ -150,12 +151,12 @@ void TForm1::resendUndelivered() {
     showChosenPrinterState();
 }
 
-void TForm1::stopPrinting() {
+void MainWindow::stopPrinting() {
     if (printRunning_)
         operator_.requestStop();
 }
 
-void TForm1::Button3Click() {
+void MainWindow::printControlFileAsIs() {
     if (!channels_)
         return;
     runPrintHandler([this](RawChannels& channels, platform::Spooler&) {

@@ -11,29 +11,25 @@
 
 namespace zorvik::window {
 
-bool TForm1::keepWindowAlive() {
+bool MainWindow::keepWindowAlive() {
     QCoreApplication::processEvents();
     return true;
 }
 
-void TForm1::LDescomprimeClick() {
-    Button6Click();
-}
-
-void TForm1::Button6Click() {
+void MainWindow::expandFirstArchive() {
     runHandler(
         [this] { expandArchiveInView(state_, operator_, [this] { return keepWindowAlive(); }); });
 }
 
-void TForm1::Image6DblClick() {
+void MainWindow::writePortBatchFile() {
     if (state_.folder.jobFiles.names.empty())
         return;
     if (!operator_.askYesNo(kPortBatchQuestion))
         return;
-    std::unique_ptr<TForm3> ownBatchWindow;
-    TForm3* batch = batch_;
+    std::unique_ptr<PortBatchWindow> ownBatchWindow;
+    PortBatchWindow* batch = batch_;
     if (batch == nullptr) {
-        ownBatchWindow = std::make_unique<TForm3>(this);
+        ownBatchWindow = std::make_unique<PortBatchWindow>(this);
         batch = ownBatchWindow.get();
     }
     batch->resetPort();
@@ -46,7 +42,7 @@ void TForm1::Image6DblClick() {
     });
 }
 
-void TForm1::Button10Click() {
+void MainWindow::showTestPrint() {
     if (testPrint_ == nullptr) {
         testPrint_ = new TestPrintWindow(
             [this](TextTable table) {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/window/pane_widgets.h"
 #include "app/window/pictures.h"
 #include "app/window/web_address.h"
 
@@ -47,23 +48,22 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-TForm4::TForm4(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      Image1(new QLabel(this)),
-      Image2(new QLabel(this)),
-      Label3(new QLabel(" " + kWebAddress, this)),
-      Label4(new QLabel(" " + kNoticeLine, this)) {
-    setObjectName("TForm4");
+      picture_(named(new QLabel(this), "picture")),
+      logo_(named(new QLabel(this), "logo")) {
+    setObjectName("SplashWindow");
     paintWhite(this);
-    Image1->setPixmap(tallPicture());
-    Image2->setPixmap(logoPicture());
-    layOutBrandWindow(this, Image1, Image2, QString::fromUtf8("Zorvik Versión 9.0   "), Label3,
-                      Label4);
+    picture_->setPixmap(tallPicture());
+    logo_->setPixmap(logoPicture());
+    layOutBrandWindow(this, picture_, logo_, QString::fromUtf8("Zorvik Versión 9.0   "),
+                      named(new QLabel(" " + kWebAddress, this), "webAddress"),
+                      named(new QLabel(" " + kNoticeLine, this), "noticeLine"));
     setFixedSize(sizeHint());
     centreOnScreen(this);
 }
 
-void TForm4::Delay(int ms) {
+void SplashWindow::delay(int ms) {
     QElapsedTimer clock;
     clock.start();
     QCoreApplication::processEvents();

@@ -6,19 +6,22 @@
 namespace zorvik::window {
 
 // The splash window: no frame, white, centred; pictures, version, web address, notice line.
-class TForm4 : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit SplashWindow(QWidget* parent = nullptr);
 
     // Returns once `ms` milliseconds have passed, handling the program's events meanwhile. It
     // waits for events instead of polling, so the processor stays free.
-    static void Delay(int ms);
+    static void delay(int ms);
 
-    QLabel* Image1;  // the tall picture
-    QLabel* Image2;  // the logo
-    QLabel* Label3;  // web address
-    QLabel* Label4;  // notice line
+    // The pictures shown.
+    QPixmap picture() const { return picture_->pixmap(); }
+    QPixmap logo() const { return logo_->pixmap(); }
+
+  private:
+    QLabel* picture_;  // the tall picture
+    QLabel* logo_;
 };
 
 // The "Zorvik Versión 9.0" caption of the splash and about windows: large bold italic navy.

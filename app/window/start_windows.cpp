@@ -18,11 +18,11 @@ namespace {
 constexpr int kSplashMilliseconds = 2000;
 
 void showSplash() {
-    auto splash = std::make_unique<TForm4>();
+    auto splash = std::make_unique<SplashWindow>();
     splash->show();
     splash->repaint();
     QApplication::setApplicationName(QStringLiteral("Acerca de Zorvik 8.0"));
-    TForm4::Delay(kSplashMilliseconds);
+    SplashWindow::delay(kSplashMilliseconds);
     splash->hide();
 }
 
@@ -31,13 +31,13 @@ void showSplash() {
 int runWindows(int argc, char** argv, const StartOptions& options) {
     QApplication application(argc, argv);
     showSplash();
-    TForm1 mainWindow(platform::makeCupsSpooler);
-    TForm2 about(&mainWindow);
-    TForm3 batch(&mainWindow);
+    MainWindow mainWindow(platform::makeCupsSpooler);
+    AboutWindow about(&mainWindow);
+    PortBatchWindow batch(&mainWindow);
     mainWindow.setAboutWindow(&about);
     mainWindow.setBatchWindow(&batch);
     installArchiveProgram(UtilityPrograms::besideThisProgram());
-    QObject::connect(&mainWindow, &TForm1::closed, &application, &QApplication::quit);
+    QObject::connect(&mainWindow, &MainWindow::closed, &application, &QApplication::quit);
     mainWindow.show();
     // Whatever opening the folder has to say shows over the window, once it is up.
     if (options.selectFiles) {

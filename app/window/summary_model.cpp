@@ -60,8 +60,8 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-void SummaryLineDelegate::ListBox9DrawItem(QPainter* painter, const QStyleOptionViewItem& option,
-                                           const QModelIndex& index) const {
+void SummaryLineDelegate::drawLine(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();

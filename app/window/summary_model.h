@@ -39,12 +39,12 @@ class SummaryLineDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        ListBox9DrawItem(painter, option, index);
+        drawLine(painter, option, index);
     }
 
   private:
-    void ListBox9DrawItem(QPainter* painter, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const;
+    void drawLine(QPainter* painter, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) const;
 };
 
 }  // namespace zorvik::window

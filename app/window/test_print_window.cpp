@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "app/window/pane_widgets.h"
 #include "jobs/cp1252.h"
 #include "jobs/run_time_error.h"
 
@@ -41,25 +42,25 @@ QString shownCommands(const std::string& line) {
 
 TestPrintWindow::TestPrintWindow(PrintRows print, QWidget* parent)
     : QDialog(parent),
-      Grid(new QTableWidget(0, kColumns, this)),
-      ListBox1(new QListWidget(this)),
-      Button1(new QPushButton("Abir", this)),
-      Button2(new QPushButton("Imprime", this)),
+      tableGrid_(named(new QTableWidget(0, kColumns, this), "tableGrid")),
+      templateList_(named(new QListWidget(this), "templateList")),
+      openButton_(named(new QPushButton("Abir", this), "openButton")),
+      printButton_(named(new QPushButton("Imprime", this), "printButton")),
       print_(std::move(print)) {
     setObjectName("TestPrintWindow");
     setWindowTitle(QString::fromUtf8("Prueba de Impresión"));
     for (const std::string& line : testPrintTemplate())
-        ListBox1->addItem(shownCommands(line));
+        templateList_->addItem(shownCommands(line));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    buttons->addWidget(openButton_);
+    buttons->addWidget(printButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Grid, 2);
-    layout->addWidget(ListBox1, 1);
+    layout->addWidget(tableGrid_, 2);
+    layout->addWidget(templateList_, 1);
     layout->addLayout(buttons);
-    connect(Button1, &QPushButton::clicked, this, &TestPrintWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TestPrintWindow::Button2Click);
+    connect(openButton_, &QPushButton::clicked, this, &TestPrintWindow::openTextFile);
+    connect(printButton_, &QPushButton::clicked, this, &TestPrintWindow::printRows);
     resize(760, 520);
 }
 
@@ -76,7 +77,7 @@ bool TestPrintWindow::load(const QString& file) {
     return true;
 }
 
-void TestPrintWindow::Button1Click() {
+void TestPrintWindow::openTextFile() {
     QString file =
         QFileDialog::getOpenFileName(this, "Abrir archivo de Texto", QString(),
                                      "Archivos de Texto (*.inf);;Archivos de Texto (*.txt)");
@@ -84,16 +85,16 @@ void TestPrintWindow::Button1Click() {
         load(file);
 }
 
-void TestPrintWindow::Button2Click() {
+void TestPrintWindow::printRows() {
     if (table_.size() > 1)
         print_(table_);
 }
 
 void TestPrintWindow::showTable() {
-    Grid->setRowCount(static_cast<int>(table_.size()));
+    tableGrid_->setRowCount(static_cast<int>(table_.size()));
     for (std::size_t row = 0; row < table_.size(); ++row) {
         for (std::size_t column = 0; column < table_[row].size() && column < kColumns; ++column) {
-            Grid->setItem(
+            tableGrid_->setItem(
                 static_cast<int>(row), static_cast<int>(column),
                 new QTableWidgetItem(QString::fromStdString(textForDisplay(table_[row][column]))));
         }

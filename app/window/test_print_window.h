@@ -23,15 +23,15 @@ class TestPrintWindow : public QDialog {
     bool load(const QString& file);
     const TextTable& table() const { return table_; }
 
-    QTableWidget* Grid;
-    QListWidget* ListBox1;  // the template
-    QPushButton* Button1;   // "Abir"
-    QPushButton* Button2;   // "Imprime"
-
   private:
-    void Button1Click();
-    void Button2Click();
+    void openTextFile();
+    void printRows();
     void showTable();
+
+    QTableWidget* tableGrid_;
+    QListWidget* templateList_;
+    QPushButton* openButton_;   // "Abir"
+    QPushButton* printButton_;  // "Imprime"
 
     PrintRows print_;
     TextTable table_;

@@ -5,16 +5,24 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+#include <QtWidgets>
 #include <filesystem>
 #include <memory>
 
 #include "app/window/about_window.h"
+#include "app/window/elided_label.h"
+#include "app/window/label_preview_pane.h"
+#include "app/window/link_label.h"
 #include "tests/app/modal_answers.h"
+#include "tests/app/window_children.h"
 #include "tests/support/temp_folder.h"
 
 using zorvik::testing::answerModals;
+using zorvik::testing::childOf;
+using zorvik::window::ElidedLabel;
+using zorvik::window::LabelPreviewPane;
 using zorvik::window::LinkLabel;
-using zorvik::window::TForm1;
+using zorvik::window::MainWindow;
 namespace fs = std::filesystem;
 
 namespace {
@@ -77,7 +85,13 @@ class MainWindowTest : public QObject {
     QListWidgetItem* folderItem(const QString& name) const;
 
     std::unique_ptr<zorvik::testing::TempFolder> folder_;
-    std::unique_ptr<TForm1> window_;
+    // The window's widget or action of that name.
+    template <typename Child>
+    Child* child(const char* name) const {
+        return childOf<Child>(window_.get(), name);
+    }
+
+    std::unique_ptr<MainWindow> window_;
 };
 
 void MainWindowTest::init() {
@@ -88,10 +102,10 @@ void MainWindowTest::init() {
     folder_->write("two.002", "A2\r\n12\r\n\r\n^XA\r\n");
     folder_->write("three.003", "B3\r\n0003\r\nOC 123\r\n^XA\r\n");
     folder_->write("sub/x.001", "C\r\n1\r\n2\r\n");
-    window_ = std::make_unique<TForm1>(nullptr);
+    window_ = std::make_unique<MainWindow>(nullptr);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
 }
 
 void MainWindowTest::cleanup() {
@@ -100,7 +114,7 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::selectByMouse(const QString& name) {
-    QListView* list = window_->FileListBox1;
+    QListView* list = child<QListView>("jobFileList");
     QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name,
                                                  1, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
@@ -111,15 +125,15 @@ void MainWindowTest::selectByMouse(const QString& name) {
 
 QStringList MainWindowTest::summaryTexts() const {
     QStringList texts;
-    QAbstractItemModel* model = window_->ListBox9->model();
+    QAbstractItemModel* model = child<QListView>("summaryList")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, 0).data().toString();
     return texts;
 }
 
 QListWidgetItem* MainWindowTest::folderItem(const QString& name) const {
-    for (int i = 0; i < window_->DirectoryListBox1->count(); ++i) {
-        QListWidgetItem* item = window_->DirectoryListBox1->item(i);
+    for (int i = 0; i < child<QListWidget>("folderList")->count(); ++i) {
+        QListWidgetItem* item = child<QListWidget>("folderList")->item(i);
         if (item->text().trimmed().endsWith(" " + name))
             return item;
     }
@@ -143,41 +157,41 @@ void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus_data() {
 void MainWindowTest::quantityFieldTakesOnlyDigitsPointAndMinus() {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);  // "Imprime solo" shows the field
-    QVERIFY(window_->Edit1->isVisible());
-    QVERIFY(!window_->Edit2->isVisible());
-    QVERIFY(!window_->CheckBox1->isChecked());
-    window_->Edit1->setFocus();
+    QTest::mouseClick(child<QCheckBox>("printOnlyCheck"), Qt::LeftButton);  // shows the field
+    QVERIFY(child<QLineEdit>("quantityEdit")->isVisible());
+    QVERIFY(!child<QLineEdit>("quantityPlaceholder")->isVisible());
+    QVERIFY(!child<QCheckBox>("printAllCheck")->isChecked());
+    child<QLineEdit>("quantityEdit")->setFocus();
     for (QChar character : typed) {  // one event per key: keyClicks refuses non-ASCII text
         int key = character == '\b' ? int(Qt::Key_Backspace) : int(character.toUpper().unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(window_->Edit1, &press);
+        QApplication::sendEvent(child<QLineEdit>("quantityEdit"), &press);
     }
-    QCOMPARE(window_->Edit1->text(), expected);
+    QCOMPARE(child<QLineEdit>("quantityEdit")->text(), expected);
     QCOMPARE(QString::fromStdString(window_->state().options.quantityText), expected);
     QApplication::clipboard()->setText("9x");
-    window_->Edit1->paste();  // refused whole: it holds a letter
-    QCOMPARE(window_->Edit1->text(), expected);
+    child<QLineEdit>("quantityEdit")->paste();  // refused whole: it holds a letter
+    QCOMPARE(child<QLineEdit>("quantityEdit")->text(), expected);
 }
 
 void MainWindowTest::enterInAnEditFieldMovesTheFocusOn() {
-    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("printOnlyCheck"), Qt::LeftButton);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->Edit1->setFocus();
-    QTRY_VERIFY(window_->Edit1->hasFocus());
-    QTest::keyClicks(window_->Edit1, "5");
-    QTest::keyClick(window_->Edit1, Qt::Key_Return);
-    QVERIFY(!window_->Edit1->hasFocus());
-    QCOMPARE(window_->Edit1->text(), QString("5"));
+    child<QLineEdit>("quantityEdit")->setFocus();
+    QTRY_VERIFY(child<QLineEdit>("quantityEdit")->hasFocus());
+    QTest::keyClicks(child<QLineEdit>("quantityEdit"), "5");
+    QTest::keyClick(child<QLineEdit>("quantityEdit"), Qt::Key_Return);
+    QVERIFY(!child<QLineEdit>("quantityEdit")->hasFocus());
+    QCOMPARE(child<QLineEdit>("quantityEdit")->text(), QString("5"));
 }
 
 void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
-    QSignalSpy closed(window_.get(), &TForm1::closed);
+    QSignalSpy closed(window_.get(), &MainWindow::closed);
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->FileListBox1->setFocus();
-    QTest::keyClick(window_->FileListBox1, Qt::Key_S, Qt::ControlModifier);
+    child<QListView>("jobFileList")->setFocus();
+    QTest::keyClick(child<QListView>("jobFileList"), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window_->isVisible());
 }
@@ -185,16 +199,19 @@ void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
 void MainWindowTest::labelPreviewFollowsTheChosenLineAndTheOptions() {
     folder_->write("four.004",
                    "A4\r\n0004\r\nSKU\r\n\r\n^XA^FO10,10^GB50,50,50^FS\r\n^PQ0004\r\n^XZ\r\n");
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
     selectByMouse("four.004");
-    window_->labelPreviewAction->trigger();
-    QVERIFY(window_->labelPreview->isVisible());
-    window_->ListBox9->setCurrentIndex(window_->ListBox9->model()->index(0, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(window_->labelPreview->quantityLabel->text(), QString("x 4"), 10000);
-    QTest::mouseClick(window_->CheckBox2, Qt::LeftButton);
-    QTest::keyClicks(window_->Edit1, "9");
-    QTRY_COMPARE_WITH_TIMEOUT(window_->labelPreview->quantityLabel->text(), QString("x 9"), 10000);
-    QVERIFY(!window_->labelPreview->picture->pixmap().isNull());
+    child<QAction>("labelPreviewAction")->trigger();
+    QVERIFY(child<LabelPreviewPane>("labelPreview")->isVisible());
+    child<QListView>("summaryList")
+        ->setCurrentIndex(child<QListView>("summaryList")->model()->index(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(child<LabelPreviewPane>("labelPreview")->quantityLabel->text(),
+                              QString("x 4"), 10000);
+    QTest::mouseClick(child<QCheckBox>("printOnlyCheck"), Qt::LeftButton);
+    QTest::keyClicks(child<QLineEdit>("quantityEdit"), "9");
+    QTRY_COMPARE_WITH_TIMEOUT(child<LabelPreviewPane>("labelPreview")->quantityLabel->text(),
+                              QString("x 9"), 10000);
+    QVERIFY(!child<LabelPreviewPane>("labelPreview")->picture->pixmap().isNull());
 }
 
 void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
@@ -204,14 +221,14 @@ void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
              (QStringList{"A   ,  two.002  ,  12  ,  ", "B   ,  one.001  ,  0001  ,  SKU-ONE",
                           "B   ,  three.003  ,  0003  ,  OC 123"}));
     const QColor red(255, 0, 0), green(0, 128, 0);
-    QAbstractItemModel* model = window_->ListBox9->model();
+    QAbstractItemModel* model = child<QListView>("summaryList")->model();
     QList<QColor> expected = {red, green, red};
-    window_->ListBox9->doItemsLayout();
-    QImage drawn = window_->ListBox9->viewport()->grab().toImage();
+    child<QListView>("summaryList")->doItemsLayout();
+    QImage drawn = child<QListView>("summaryList")->viewport()->grab().toImage();
     for (int row = 0; row < 3; ++row) {
         QModelIndex index = model->index(row, 0);
         QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), expected[row]);
-        QRect cell = window_->ListBox9->visualRect(index);
+        QRect cell = child<QListView>("summaryList")->visualRect(index);
         bool painted = false;
         for (int y = cell.top(); y <= cell.bottom() && !painted; ++y) {
             for (int x = cell.left(); x <= cell.right() && !painted; ++x) {
@@ -220,23 +237,24 @@ void MainWindowTest::summaryIsSortedAndColouredAtEachChangeOfLabelStock() {
         }
         QVERIFY2(painted, qPrintable(QString("row %1 is not drawn in its colour").arg(row)));
     }
-    QCOMPARE(window_->Label9->text(), QString("0042"));
-    QCOMPARE(window_->Label21->text(), QString("ZEBRA"));
-    QVERIFY(window_->Image1->isVisible());
+    QCOMPARE(child<QLabel>("customerValue")->text(), QString("0042"));
+    QCOMPARE(child<QLabel>("printerLanguageValue")->text(), QString("ZEBRA"));
+    QVERIFY(child<QLabel>("printControlFileIcon")->isVisible());
 }
 
 void MainWindowTest::deselectingTheLastFileEmptiesSummaryAndHeader() {
     selectByMouse("one.001");
     QCOMPARE(summaryTexts().size(), 1);
-    QVERIFY(window_->Image1->isVisible());
+    QVERIFY(child<QLabel>("printControlFileIcon")->isVisible());
     selectByMouse("one.001");  // a second Ctrl+click deselects it
     QVERIFY(summaryTexts().isEmpty());
-    for (QLabel* value : {window_->Label9, window_->Label26, window_->Label15, window_->Label16,
-                          window_->Label19, window_->Label21}) {
+    for (QLabel* value : {child<QLabel>("customerValue"), child<QLabel>("supplierValue"),
+                          child<QLabel>("confirmationValue"), child<QLabel>("dateValue"),
+                          child<QLabel>("labelsValue"), child<QLabel>("printerLanguageValue")}) {
         QVERIFY(value->text().isEmpty());
     }
-    QVERIFY(!window_->Image1->isVisible());
-    QVERIFY(!window_->Label34->isVisible());
+    QVERIFY(!child<QLabel>("printControlFileIcon")->isVisible());
+    QVERIFY(!child<QLabel>("controlFileCaption")->isVisible());
 }
 
 void MainWindowTest::distributionSupplierSwitchesTheView_data() {
@@ -251,46 +269,48 @@ void MainWindowTest::distributionSupplierSwitchesTheView() {
     QFETCH(bool, switches);
     folder_->write("job.lsf", controlFile(supplier.toStdString()));
     selectByMouse("one.001");
-    QCOMPARE(window_->FileListBox4->isVisible(), switches);
-    QCOMPARE(window_->FileListBox1->isVisible(), !switches);
-    QCOMPARE(window_->ListBox13->isVisible(), switches);
-    QCOMPARE(window_->LESTILO->isVisible(), switches);
-    QCOMPARE(window_->CheckBoxOC->isEnabled(), !switches);
+    QCOMPARE(child<QListView>("distributionFileList")->isVisible(), switches);
+    QCOMPARE(child<QListView>("jobFileList")->isVisible(), !switches);
+    QCOMPARE(child<QListView>("elementList")->isVisible(), switches);
+    QCOMPARE(child<QLabel>("styleCaption")->isVisible(), switches);
+    QCOMPARE(child<QCheckBox>("purchaseOrderCheck")->isEnabled(), !switches);
     QCOMPARE(summaryTexts().isEmpty(), switches);
-    QVERIFY(window_->Image1->isVisible());
+    QVERIFY(child<QLabel>("printControlFileIcon")->isVisible());
 }
 
 void MainWindowTest::openingAFolderReturnsToTheStandardView() {
     folder_->write("job.lsf", controlFile("TENIS VELMOR"));
     selectByMouse("one.001");
-    QVERIFY(window_->FileListBox4->isVisible());
+    QVERIFY(child<QListView>("distributionFileList")->isVisible());
 
     QListWidgetItem* sub = folderItem("sub");
     QVERIFY(sub != nullptr);
     // A double-click as the mouse makes it: a click, then the second press.
-    QTest::mouseClick(window_->DirectoryListBox1->viewport(), Qt::LeftButton, {},
-                      window_->DirectoryListBox1->visualItemRect(sub).center());
-    QTest::mouseDClick(window_->DirectoryListBox1->viewport(), Qt::LeftButton, {},
-                       window_->DirectoryListBox1->visualItemRect(sub).center());
+    QTest::mouseClick(child<QListWidget>("folderList")->viewport(), Qt::LeftButton, {},
+                      child<QListWidget>("folderList")->visualItemRect(sub).center());
+    QTest::mouseDClick(child<QListWidget>("folderList")->viewport(), Qt::LeftButton, {},
+                       child<QListWidget>("folderList")->visualItemRect(sub).center());
     fs::path subFolder = folder_->path() / "sub";
-    QCOMPARE(window_->Label7->fullText(), QString::fromStdString(subFolder.string()));
+    QCOMPARE(child<zorvik::window::ElidedLabel>("folderCaption")->fullText(),
+             QString::fromStdString(subFolder.string()));
     QCOMPARE(fs::current_path(), subFolder);
-    QVERIFY(window_->FileListBox1->isVisible());
-    QVERIFY(!window_->FileListBox4->isVisible());
-    QVERIFY(!window_->ListBox13->isVisible());
-    QVERIFY(!window_->LESTILO->isVisible());
-    QVERIFY(!window_->CheckBox5->isVisible());
-    QVERIFY(window_->CheckBoxOC->isEnabled());
-    QCOMPARE(window_->FileListBox1->model()->rowCount(), 1);
+    QVERIFY(child<QListView>("jobFileList")->isVisible());
+    QVERIFY(!child<QListView>("distributionFileList")->isVisible());
+    QVERIFY(!child<QListView>("elementList")->isVisible());
+    QVERIFY(!child<QLabel>("styleCaption")->isVisible());
+    QVERIFY(!child<QCheckBox>("printByStoreCheck")->isVisible());
+    QVERIFY(child<QCheckBox>("purchaseOrderCheck")->isEnabled());
+    QCOMPARE(child<QListView>("jobFileList")->model()->rowCount(), 1);
 
-    window_->DirectoryListBox1->setCurrentItem(
-        folderItem(QString::fromStdString(folder_->path().filename().string())));
-    QTest::keyClick(window_->DirectoryListBox1, Qt::Key_Return);  // Enter opens it too
+    child<QListWidget>("folderList")
+        ->setCurrentItem(folderItem(QString::fromStdString(folder_->path().filename().string())));
+    QTest::keyClick(child<QListWidget>("folderList"),
+                    Qt::Key_Return);  // Enter opens it too
     QCOMPARE(fs::current_path(), folder_->path());
 }
 
 void MainWindowTest::shellFolderBoxListsTheChainAndOpensAnEntry() {
-    QComboBox* shell = window_->ShellComboBox1;
+    QComboBox* shell = child<QComboBox>("folderChainBox");
     QCOMPARE(shell->itemText(0), QString("/"));
     QCOMPARE(shell->currentText(), QString::fromStdString(folder_->path().string()));
     int parent = shell->count() - 2;
@@ -313,8 +333,8 @@ void MainWindowTest::unreadableJobFileShowsTheMessageAndKeepsEarlierLines() {
 
 void MainWindowTest::missingControlFileShowsTheMessageAfterTheSummary() {
     fs::remove(folder_->path() / "job.lsf");
-    window_->DirectoryListBox1Change(folder_->path() / "sub");
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path() / "sub");
+    window_->showFolder(folder_->path());
     QStringList messages = answerModals([this] {
         selectByMouse("one.001");
         selectByMouse("two.002");
@@ -323,50 +343,53 @@ void MainWindowTest::missingControlFileShowsTheMessageAfterTheSummary() {
                       folder_->path().c_str() + " no tiene archivo de control (*.lsf).";
     QCOMPARE(messages, QStringList(2, message));
     QCOMPARE(summaryTexts().size(), 2);
-    QVERIFY(window_->Image1->isVisible());
+    QVERIFY(child<QLabel>("printControlFileIcon")->isVisible());
 }
 
 void MainWindowTest::linksTurnBlueUnderTheMouseAndOpenTheWebAddress() {
     const QColor blue(0, 0, 255), navy(0, 0, 128);
-    QCOMPARE(window_->Label4->textColour(), navy);
-    moveMouseOver(window_->Label4);
-    QCOMPARE(window_->Label4->textColour(), blue);
-    moveMouseOver(window_->LDescomprime);
-    QCOMPARE(window_->LDescomprime->textColour(), blue);
+    QCOMPARE(child<LinkLabel>("refreshPrintersLink")->textColour(), navy);
+    moveMouseOver(child<LinkLabel>("refreshPrintersLink"));
+    QCOMPARE(child<LinkLabel>("refreshPrintersLink")->textColour(), blue);
+    moveMouseOver(child<LinkLabel>("expandArchiveLink"));
+    QCOMPARE(child<LinkLabel>("expandArchiveLink")->textColour(), blue);
     moveMouseOver(window_->centralWidget());
-    QCOMPARE(window_->Label4->textColour(), navy);
-    QCOMPARE(window_->LDescomprime->textColour(), navy);
+    QCOMPARE(child<LinkLabel>("refreshPrintersLink")->textColour(), navy);
+    QCOMPARE(child<LinkLabel>("expandArchiveLink")->textColour(), navy);
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    QTest::mouseClick(window_->LVar2, Qt::LeftButton);
-    QTest::mouseClick(window_->x, Qt::LeftButton);
+    QTest::mouseClick(child<LinkLabel>("webAddressLink"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>("logo"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.opened.size(), 2);
     QCOMPARE(catcher.opened.first().scheme(), QString("https"));
 }
 
 void MainWindowTest::aboutWindowShowsModallyFromTheMenu() {
-    zorvik::window::TForm2 about(window_.get());
+    zorvik::window::AboutWindow about(window_.get());
     window_->setAboutWindow(&about);
     for (int time = 0; time < 2; ++time) {
-        QStringList seen = answerModals([this] { window_->Acercade1->trigger(); });
+        QStringList seen = answerModals([this] { child<QAction>("aboutAction")->trigger(); });
         QCOMPARE(seen, QStringList{" Acerca de Zorvik v 9.0"});
     }
-    QCOMPARE(about.Image1->pixmap().toImage(), about.sharedSplash().Image1->pixmap().toImage());
-    QCOMPARE(about.Image2->pixmap().toImage(), about.sharedSplash().Image2->pixmap().toImage());
+    QCOMPARE(childOf<QLabel>(&about, "picture")->pixmap().toImage(),
+             about.sharedSplash().picture().toImage());
+    QCOMPARE(childOf<QLabel>(&about, "logo")->pixmap().toImage(),
+             about.sharedSplash().logo().toImage());
 }
 
 void MainWindowTest::theNextWindowOpensInTheLastFolderWhileItExists() {
-    window_->DirectoryListBox1Change(folder_->path() / "sub");
+    window_->showFolder(folder_->path() / "sub");
     window_.reset();
-    TForm1 next(nullptr);
+    MainWindow next(nullptr);
     QCOMPARE(QString(next.state().folder.current.c_str()),
              QString((folder_->path() / "sub").c_str()));
-    QCOMPARE(next.Label7->fullText(), QString((folder_->path() / "sub").c_str()));
+    QCOMPARE(childOf<ElidedLabel>(&next, "folderCaption")->fullText(),
+             QString((folder_->path() / "sub").c_str()));
 
     fs::remove_all(folder_->path() / "sub");
-    TForm1 after(nullptr);  // the folder is gone: the working folder, as on a first start
+    MainWindow after(nullptr);  // the folder is gone: the working folder, as on a first start
     QCOMPARE(QString(after.state().folder.current.c_str()), QString(fs::current_path().c_str()));
 }
 
@@ -385,53 +408,53 @@ void MainWindowTest::selectOpensTheFolderAndSaysWhatIsWrongOverTheWindow() {
 void MainWindowTest::aDistributionFileLoadsItsElementsAndTheStoreBoxTakesEveryFile() {
     folder_->write("job.lsf", controlFile("TENIS VELMOR"));
     folder_->write("v.004", "A\r\n0001\r\nSKU\r\n07,11\r\n009,12,010,24\r\n03:S1\r\n07S:\r\n");
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
     selectByMouse("one.001");  // the control file turns the pane into the distribution view
-    QListView* files = window_->FileListBox4;
+    QListView* files = child<QListView>("distributionFileList");
     QModelIndexList found = files->model()->match(files->model()->index(0, 0), Qt::DisplayRole,
                                                   "v.004", 1, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualRect(found.first()).center());
-    QAbstractItemModel* elements = window_->ListBox13->model();
+    QAbstractItemModel* elements = child<QListView>("elementList")->model();
     QCOMPARE(elements->rowCount(), 2);
     QCOMPARE(elements->index(1, 0).data().toString(),
              QString("Elemeto ( 2 )   ===>   010   24   "));
-    QCOMPARE(window_->ListBox13->currentIndex().row(), 0);
-    QCOMPARE(window_->LESTILO->text(), QString("ESTILO: S1"));
+    QCOMPARE(child<QListView>("elementList")->currentIndex().row(), 0);
+    QCOMPARE(child<QLabel>("styleCaption")->text(), QString("ESTILO: S1"));
     QCOMPARE(summaryTexts(), QStringList{"A   ,  v.004  ,  0001  ,  SKU"});
-    QTest::mouseClick(window_->ListBox13->viewport(), Qt::LeftButton, {},
-                      window_->ListBox13->visualRect(elements->index(1, 0)).center());
+    QTest::mouseClick(child<QListView>("elementList")->viewport(), Qt::LeftButton, {},
+                      child<QListView>("elementList")->visualRect(elements->index(1, 0)).center());
     QCOMPARE(window_->state().distribution.chosenElement, std::optional<std::size_t>(2));
 
-    QTest::mouseClick(window_->CheckBox5, Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("printByStoreCheck"), Qt::LeftButton);
     QCOMPARE(summaryTexts(), QStringList{"< IMPRIMIR POR TIENDA:  >"});
-    QVERIFY(!window_->CheckBoxOC->isVisible());
-    QVERIFY(!window_->CheckBox6->isVisible());
+    QVERIFY(!child<QCheckBox>("purchaseOrderCheck")->isVisible());
+    QVERIFY(!child<QCheckBox>("printByStyleCheck")->isVisible());
     QVERIFY(!files->isEnabled());
     QCOMPARE(files->selectionModel()->selectedRows().size(), files->model()->rowCount());
-    QTest::mouseClick(window_->CheckBox5, Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("printByStoreCheck"), Qt::LeftButton);
     QVERIFY(summaryTexts().isEmpty());
     QVERIFY(files->isEnabled());
 }
 
 void MainWindowTest::thePurchaseOrderBoxListsTheOrdersAndAClickChoosesAGroup() {
     folder_->write("three.003", "B3\r\n0003\r\nOC 123\r\n^XA\r\n");
-    window_->CheckBoxOC->click();
+    child<QCheckBox>("purchaseOrderCheck")->click();
     QVERIFY(window_->state().orders.checked);
     QCOMPARE(int(window_->state().mode), int(zorvik::BrowsingMode::PurchaseOrder));
-    QVERIFY(window_->ListBox7->isVisible());
-    QVERIFY(!window_->FileListBox1->isVisible());
-    QCOMPARE(window_->ListBox7->count(), 1);
-    QCOMPARE(window_->ListBox7->item(0)->text(), QString("OC 123"));
-    QListWidget* orders = window_->ListBox7;
+    QVERIFY(child<QListWidget>("purchaseOrderList")->isVisible());
+    QVERIFY(!child<QListView>("jobFileList")->isVisible());
+    QCOMPARE(child<QListWidget>("purchaseOrderList")->count(), 1);
+    QCOMPARE(child<QListWidget>("purchaseOrderList")->item(0)->text(), QString("OC 123"));
+    QListWidget* orders = child<QListWidget>("purchaseOrderList");
     QTest::mouseClick(orders->viewport(), Qt::LeftButton, {},
                       orders->visualItemRect(orders->item(0)).center());
     // The group: the files up to and including the order's own, in name order.
     QCOMPARE(summaryTexts(), (QStringList{"B   ,  one.001  ,  0001  ,  SKU-ONE",
                                           "B   ,  three.003  ,  0003  ,  OC 123"}));
-    window_->CheckBoxOC->click();
-    QVERIFY(window_->FileListBox1->isVisible());
+    child<QCheckBox>("purchaseOrderCheck")->click();
+    QVERIFY(child<QListView>("jobFileList")->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,10 +5,12 @@
 #include "app/window/about_window.h"
 #include "app/window/batch_window.h"
 #include "app/window/splash_window.h"
+#include "tests/app/window_children.h"
 
-using zorvik::window::TForm2;
-using zorvik::window::TForm3;
-using zorvik::window::TForm4;
+using zorvik::testing::childOf;
+using zorvik::window::AboutWindow;
+using zorvik::window::PortBatchWindow;
+using zorvik::window::SplashWindow;
 
 class SmallWindowsTest : public QObject {
     Q_OBJECT
@@ -32,7 +34,7 @@ void SmallWindowsTest::delayWaitsHandlingEventsWithoutSpinning() {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     auto counting =
         QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&wakeUps] { ++wakeUps; });
-    TForm4::Delay(300);
+    SplashWindow::delay(300);
     QObject::disconnect(counting);
     QVERIFY(clock.elapsed() >= 300);
     QVERIFY(handled);
@@ -43,13 +45,13 @@ void SmallWindowsTest::delayOfZeroHandlesPendingEventsOnce() {
     bool handled = false;
     QMetaObject::invokeMethod(
         this, [&handled] { handled = true; }, Qt::QueuedConnection);
-    TForm4::Delay(0);
+    SplashWindow::delay(0);
     QVERIFY(handled);
 }
 
 void SmallWindowsTest::splashAndAboutWindowsAreWhite() {
-    TForm4 splash;
-    TForm2 about;
+    SplashWindow splash;
+    AboutWindow about;
     for (QWidget* window : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(&about)}) {
         QImage picture = window->grab().toImage();
         // The margin around the pictures shows the window's own background.
@@ -59,22 +61,22 @@ void SmallWindowsTest::splashAndAboutWindowsAreWhite() {
 }
 
 void SmallWindowsTest::splashShowsTheVersionWithoutAFrame() {
-    TForm4 splash;
+    SplashWindow splash;
     QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     QStringList texts;
     for (QLabel* label : splash.findChildren<QLabel*>())
         texts << label->text();
     QVERIFY(texts.contains(QString::fromUtf8("Zorvik Versión 9.0   ")));
-    QVERIFY(!splash.Image1->pixmap().isNull());
-    QVERIFY(!splash.Image2->pixmap().isNull());
+    QVERIFY(!splash.picture().isNull());
+    QVERIFY(!splash.logo().isNull());
 }
 
 void SmallWindowsTest::batchWindowCancelClosesIt() {
-    TForm3 batch;
+    PortBatchWindow batch;
     QCOMPARE(batch.windowTitle(), QString("Generador de  Archivos Bat"));
     batch.show();
     QVERIFY(QTest::qWaitForWindowExposed(&batch));
-    QTest::mouseClick(batch.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(childOf<QPushButton>(&batch, "cancelButton"), Qt::LeftButton);
     QVERIFY(!batch.isVisible());
 }
 

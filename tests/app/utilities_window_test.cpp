@@ -1,19 +1,22 @@
 // The archive expansion and the port batch file from the main window, with the real programs.
 #include <QtTest>
+#include <QtWidgets>
 #include <cstdlib>
 #include <memory>
 
 #include "app/window/batch_window.h"
 #include "app/window/main_window.h"
 #include "tests/app/modal_answers.h"
+#include "tests/app/window_children.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/test_archive.h"
 #include "tools/archive_program.h"
 
 using zorvik::testing::answerModals;
+using zorvik::testing::childOf;
 using zorvik::testing::TestEntry;
-using zorvik::window::TForm1;
-using zorvik::window::TForm3;
+using zorvik::window::MainWindow;
+using zorvik::window::PortBatchWindow;
 
 class UtilitiesWindowTest : public QObject {
     Q_OBJECT
@@ -32,7 +35,13 @@ class UtilitiesWindowTest : public QObject {
 
     std::unique_ptr<zorvik::testing::TempFolder> driveC_;
     std::unique_ptr<zorvik::testing::TempFolder> folder_;
-    std::unique_ptr<TForm1> window_;
+    // The window's widget or action of that name.
+    template <typename Child>
+    Child* child(const char* name) const {
+        return childOf<Child>(window_.get(), name);
+    }
+
+    std::unique_ptr<MainWindow> window_;
 };
 
 void UtilitiesWindowTest::initTestCase() {
@@ -46,7 +55,7 @@ void UtilitiesWindowTest::init() {
     ::setenv("ZORVIK_DRIVE_C", driveC_->path().c_str(), 1);
     QVERIFY(zorvik::installArchiveProgram(ZORVIK_ZDARC));
     folder_ = std::make_unique<zorvik::testing::TempFolder>();
-    window_ = std::make_unique<TForm1>(nullptr);
+    window_ = std::make_unique<MainWindow>(nullptr);
 }
 
 void UtilitiesWindowTest::cleanup() {
@@ -57,7 +66,7 @@ void UtilitiesWindowTest::cleanup() {
 
 QStringList UtilitiesWindowTest::jobFileNames() const {
     QStringList names;
-    QAbstractItemModel* model = window_->FileListBox1->model();
+    QAbstractItemModel* model = child<QListView>("jobFileList")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, 0).data().toString();
     return names;
@@ -67,19 +76,19 @@ void UtilitiesWindowTest::descomprimirExpandsTheFirstArchiveAndReadsTheListsAgai
     std::string job = "A\r\n1\r\nS\r\n\r\n^XA^XZ\r\n";
     zorvik::testing::writeZip(folder_->path() / "b.zvk", {{"two.001", job}});
     zorvik::testing::writeZip(folder_->path() / "a.zvk", {{"one.001", job}, {"six.006", job}});
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QStringList messages =
-        answerModals([this] { QTest::mouseClick(window_->LDescomprime, Qt::LeftButton); });
+    QStringList messages = answerModals(
+        [this] { QTest::mouseClick(child<QLabel>("expandArchiveLink"), Qt::LeftButton); });
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join("\n")));
     QCOMPARE(jobFileNames(), (QStringList{"one.001", "six.006"}));  // the lists were read again
     QCOMPARE(folder_->read("six.006"), job);
 }
 
 void UtilitiesWindowTest::aFolderWithoutArchiveGivesTheListIndexError() {
-    window_->DirectoryListBox1Change(folder_->path());
-    QStringList messages = answerModals([this] { window_->Button6Click(); });
+    window_->showFolder(folder_->path());
+    QStringList messages = answerModals([this] { window_->expandFirstArchive(); });
     QCOMPARE(messages, QStringList{"List index out of bounds (0)"});
     QVERIFY(!std::filesystem::exists(folder_->path() / "ZDARC.EXE"));
 }
@@ -89,15 +98,16 @@ void UtilitiesWindowTest::theBatchFileCopiesEveryJobFileToTheChosenPort() {
     folder_->write("y; rm -rf $(pwd).002", "A\r\n1\r\nS\r\n\r\nY\r\n");
     std::filesystem::path port = folder_->path() / "lpt2";
     ::setenv("ZORVIK_PORT_LPT2", port.c_str(), 1);
-    window_->DirectoryListBox1Change(folder_->path());
+    window_->showFolder(folder_->path());
     auto choosePortAndAccept = [] {
-        if (auto* batch = qobject_cast<TForm3*>(QApplication::activeModalWidget())) {
-            batch->RadioGroup1->button(1)->click();  // Lpt2
-            batch->BitBtn2->click();
+        if (auto* batch = qobject_cast<PortBatchWindow*>(QApplication::activeModalWidget())) {
+            childOf<QButtonGroup>(batch, "portButtons")->button(1)->click();  // Lpt2
+            childOf<QPushButton>(batch, "okButton")->click();
         }
     };
-    QStringList messages = answerModals(
-        [this] { QTest::mouseDClick(window_->Image6, Qt::LeftButton); }, choosePortAndAccept);
+    QStringList messages =
+        answerModals([this] { QTest::mouseDClick(child<QLabel>("portBatchIcon"), Qt::LeftButton); },
+                     choosePortAndAccept);
     QCOMPARE(messages, (QStringList{"Desea Generar un archivo BAT ?", "Generador de  Archivos Bat",
                                     "El archivo se ha Generado y se Ejecutara en un instante."}));
     QString folder = folder_->path().c_str();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QSettings>
 #include <QtTest>
+#include <QtWidgets>
 #include <cstdlib>
 #include <memory>
 
@@ -14,11 +15,13 @@
 #include "app/window/test_print_window.h"
 #include "platform/cups_spooler.h"
 #include "tests/app/modal_answers.h"
+#include "tests/app/window_children.h"
 #include "tests/support/print_bed.h"
 #include "tests/support/temp_folder.h"
 
 using zorvik::testing::answerModals;
-using zorvik::window::TForm1;
+using zorvik::testing::childOf;
+using zorvik::window::MainWindow;
 
 class WindowPrintTest : public QObject {
     Q_OBJECT
@@ -56,7 +59,13 @@ class WindowPrintTest : public QObject {
     zorvik::testing::PrintQueue* second_ = nullptr;
     std::unique_ptr<zorvik::testing::TempFolder> jobs_;
     std::unique_ptr<zorvik::testing::TempFolder> driveC_;
-    std::unique_ptr<TForm1> window_;
+    // The window's widget or action of that name.
+    template <typename Child>
+    Child* child(const char* name) const {
+        return childOf<Child>(window_.get(), name);
+    }
+
+    std::unique_ptr<MainWindow> window_;
 };
 
 void WindowPrintTest::initTestCase() {
@@ -81,10 +90,10 @@ void WindowPrintTest::init() {
     jobs_->write("one.001", "B\r\n1\r\nSKU\r\n\r\n^XA^FDone^FS^XZ\r\n");
     jobs_->write("two.002", "A\r\n1\r\nSKU\r\n\r\n^XA^FDtwo^FS^XZ\r\n");
     jobs_->write("three.003", "B\r\n1\r\nSKU\r\n\r\n^XA^FDthree^FS^XZ\r\n");
-    window_ = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler);
+    window_ = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->DirectoryListBox1Change(jobs_->path());
+    window_->showFolder(jobs_->path());
 }
 
 void WindowPrintTest::cleanup() {
@@ -115,7 +124,7 @@ void WindowPrintTest::waitUntilTheServerHoldsNoUnfinishedJob() {
 }
 
 void WindowPrintTest::selectByMouse(const QString& name) {
-    QListView* list = window_->FileListBox1;
+    QListView* list = child<QListView>("jobFileList");
     QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name,
                                                  1, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
@@ -124,48 +133,51 @@ void WindowPrintTest::selectByMouse(const QString& name) {
 }
 
 void WindowPrintTest::choosePrinterByMouse(const QString& name) {
-    QList<QListWidgetItem*> found = window_->ListBox4->findItems(name, Qt::MatchExactly);
+    QList<QListWidgetItem*> found =
+        child<QListWidget>("printerList")->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    QTest::mouseClick(window_->ListBox4->viewport(), Qt::LeftButton, {},
-                      window_->ListBox4->visualItemRect(found.first()).center());
+    QTest::mouseClick(child<QListWidget>("printerList")->viewport(), Qt::LeftButton, {},
+                      child<QListWidget>("printerList")->visualItemRect(found.first()).center());
 }
 
 void WindowPrintTest::printsTheSelectionInSummaryOrderWithTheControlsDisabled() {
     for (const char* name : {"one.001", "two.002", "three.003"})
         selectByMouse(name);
     choosePrinterByMouse("zorvik_label");
-    QCOMPARE(window_->Label27->text(), QString("zorvik_label"));
-    QTRY_COMPARE(window_->statusPanels[0]->text(), QString(" Lista"));  // the printer's state
+    QCOMPARE(child<QLabel>("chosenPrinterLabel")->text(), QString("zorvik_label"));
+    QTRY_COMPARE(child<QLabel>("printerStatePanel")->text(),
+                 QString(" Lista"));  // the printer's state
 
     bool controlsEnabledDuringRun = true;
     QString buttonDuringRun;
-    QStringList messages =
-        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
-                     [&] {
-                         controlsEnabledDuringRun = window_->FileListBox1->isEnabled() ||
-                                                    window_->DirectoryListBox1->isEnabled() ||
-                                                    window_->CheckBox1->isEnabled();
-                         buttonDuringRun = window_->Button1->isEnabled() ? window_->Button1->text()
-                                                                         : QString("disabled");
-                     });
+    QStringList messages = answerModals(
+        [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); },
+        [&] {
+            controlsEnabledDuringRun = child<QListView>("jobFileList")->isEnabled() ||
+                                       child<QListWidget>("folderList")->isEnabled() ||
+                                       child<QCheckBox>("printAllCheck")->isEnabled();
+            buttonDuringRun = child<QPushButton>("printButton")->isEnabled()
+                                  ? child<QPushButton>("printButton")->text()
+                                  : QString("disabled");
+        });
     QCOMPARE(messages, QStringList{QString::fromUtf8("Se Detecta Cambio de Etiqueta a B")});
     QVERIFY(!controlsEnabledDuringRun);
     QCOMPARE(buttonDuringRun, QString("Detener"));  // the one control that stays: stop the run
-    QCOMPARE(window_->Button1->text(), QString("Imprimir"));
+    QCOMPARE(child<QPushButton>("printButton")->text(), QString("Imprimir"));
     std::vector<std::string> arrived = queue_->waitForJobs(3);
     QCOMPARE(arrived, (std::vector<std::string>{"^XA^FDtwo^FS^XZ\r\n\f", "^XA^FDone^FS^XZ\r\n\f",
                                                 "^XA^FDthree^FS^XZ\r\n\f"}));
-    QCOMPARE(window_->ListBox9->model()->rowCount(), 0);
-    QVERIFY(window_->FileListBox1->selectionModel()->selection().isEmpty());
-    QCOMPARE(window_->ProgressBar2->value(), 100);
-    QVERIFY(window_->Button1->isEnabled());
+    QCOMPARE(child<QListView>("summaryList")->model()->rowCount(), 0);
+    QVERIFY(child<QListView>("jobFileList")->selectionModel()->selection().isEmpty());
+    QCOMPARE(child<QProgressBar>("progressBar")->value(), 100);
+    QVERIFY(child<QPushButton>("printButton")->isEnabled());
     // The run's own line, until the delivery watch (reading the server meanwhile) says how many
     // jobs reached the printer.
-    QString afterRun = window_->statusPanels[1]->text();
+    QString afterRun = child<QLabel>("runNotePanel")->text();
     QVERIFY2(afterRun == QString::fromUtf8(" Impresión: 3 archivo(s) enviado(s)") ||
                  afterRun.startsWith(QString::fromUtf8(" Llegaron a la impresora")),
              qPrintable(afterRun));
-    QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanels[1]->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>("runNotePanel")->text(),
                               QString::fromUtf8(" Llegaron a la impresora 3 de 3 trabajo(s)"),
                               20000);
 }
@@ -173,34 +185,35 @@ void WindowPrintTest::printsTheSelectionInSummaryOrderWithTheControlsDisabled() 
 void WindowPrintTest::printingWithoutAChosenPrinterIsRefused() {
     selectByMouse("one.001");
     std::size_t before = queue_->arrivedJobs().size();
-    QStringList messages =
-        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    QStringList messages = answerModals(
+        [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); });
     QCOMPARE(messages, QStringList{QString::fromUtf8(
                            "No hay Archivos para Impresión o bien no se ha Seleccionado una "
                            "Impresora")});
-    QCOMPARE(window_->ListBox9->model()->rowCount(), 1);
+    QCOMPARE(child<QListView>("summaryList")->model()->rowCount(), 1);
     QCOMPARE(queue_->arrivedJobs().size(), before);
 }
 
 void WindowPrintTest::aPrinterThatStopsShowsInTheStatusBar() {
     choosePrinterByMouse("zorvik_label");
-    QTRY_COMPARE(window_->statusPanels[0]->text(), QString(" Lista"));
+    QTRY_COMPARE(child<QLabel>("printerStatePanel")->text(), QString(" Lista"));
     bed_->disable("zorvik_label", "sin papel");
-    QTRY_VERIFY_WITH_TIMEOUT(window_->statusPanels[0]->text().startsWith(" Detenida"), 10000);
-    QVERIFY2(window_->statusPanels[0]->text().contains("sin papel"),
-             qPrintable(window_->statusPanels[0]->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>("printerStatePanel")->text().startsWith(" Detenida"),
+                             10000);
+    QVERIFY2(child<QLabel>("printerStatePanel")->text().contains("sin papel"),
+             qPrintable(child<QLabel>("printerStatePanel")->text()));
     bed_->enable("zorvik_label");
-    QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanels[0]->text(), QString(" Lista"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>("printerStatePanel")->text(), QString(" Lista"), 10000);
 }
 
 void WindowPrintTest::theKeyboardChoosesAPrinterAsTheMouseDoes() {
     choosePrinterByMouse("zorvik_label");
-    window_->ListBox4->setFocus();
-    QTest::keyClick(window_->ListBox4, Qt::Key_End);
-    QCOMPARE(window_->Label27->text(), QString("zorvik_second"));
+    child<QListWidget>("printerList")->setFocus();
+    QTest::keyClick(child<QListWidget>("printerList"), Qt::Key_End);
+    QCOMPARE(child<QLabel>("chosenPrinterLabel")->text(), QString("zorvik_second"));
     selectByMouse("one.001");
     std::size_t before = second_->arrivedJobs().size();
-    answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    answerModals([this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); });
     QCOMPARE(second_->waitForJobs(before + 1).size(), before + 1);
     QCOMPARE(second_->arrivedJobs().back(), std::string("^XA^FDone^FS^XZ\r\n\f"));
 }
@@ -211,22 +224,22 @@ void WindowPrintTest::detenerStopsTheRunAfterTheJobBeingSent() {
     choosePrinterByMouse("zorvik_label");
     std::size_t before = queue_->arrivedJobs().size();
     // The label-change question comes after the first file; "Detener" is pressed meanwhile.
-    QStringList messages =
-        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
-                     [this] { window_->Button1->click(); });
+    QStringList messages = answerModals(
+        [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); },
+        [this] { child<QPushButton>("printButton")->click(); });
     QCOMPARE(messages,
              (QStringList{QString::fromUtf8("Se Detecta Cambio de Etiqueta a B"),
                           QString::fromUtf8("Impresión detenida: 1 archivo(s) enviado(s), 2 sin "
                                             "enviar (siguen seleccionados).")}));
     QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
-    QCOMPARE(window_->ListBox9->model()->rowCount(), 2);
-    QCOMPARE(window_->FileListBox1->selectionModel()->selectedRows().size(), 2);
-    QCOMPARE(window_->Button1->text(), QString("Imprimir"));
-    QCOMPARE(window_->statusPanels[1]->text(),
+    QCOMPARE(child<QListView>("summaryList")->model()->rowCount(), 2);
+    QCOMPARE(child<QListView>("jobFileList")->selectionModel()->selectedRows().size(), 2);
+    QCOMPARE(child<QPushButton>("printButton")->text(), QString("Imprimir"));
+    QCOMPARE(child<QLabel>("runNotePanel")->text(),
              QString::fromUtf8(" Impresión: 1 archivo(s) enviado(s), 2 sin enviar"));
 
     // "Imprimir" again sends exactly what was left.
-    answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    answerModals([this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); });
     std::vector<std::string> arrived = queue_->waitForJobs(before + 3);
     QCOMPARE(std::vector<std::string>(arrived.begin() + static_cast<long>(before), arrived.end()),
              (std::vector<std::string>{"^XA^FDtwo^FS^XZ\r\n\f", "^XA^FDone^FS^XZ\r\n\f",
@@ -235,7 +248,7 @@ void WindowPrintTest::detenerStopsTheRunAfterTheJobBeingSent() {
 
 void WindowPrintTest::escapeStopsTheRunToo() {
     jobs_->write("three.003", "A\r\n1\r\nSKU\r\n\r\n^XA^FDthree^FS^XZ\r\n");
-    window_->DirectoryListBox1Change(jobs_->path());
+    window_->showFolder(jobs_->path());
     selectByMouse("two.002");
     selectByMouse("three.003");
     choosePrinterByMouse("zorvik_label");
@@ -244,19 +257,19 @@ void WindowPrintTest::escapeStopsTheRunToo() {
     std::size_t before = queue_->arrivedJobs().size();
     // The window stays alive during the run; Esc is pressed as soon as the first file leaves
     // the summary, which the run waits for.
-    QMetaObject::Connection pressEsc =
-        connect(window_->ListBox9->model(), &QAbstractItemModel::modelReset, this, [this] {
-            if (window_->ListBox9->model()->rowCount() == 1)
+    QMetaObject::Connection pressEsc = connect(
+        child<QListView>("summaryList")->model(), &QAbstractItemModel::modelReset, this, [this] {
+            if (child<QListView>("summaryList")->model()->rowCount() == 1)
                 QTest::keyClick(window_.get(), Qt::Key_Escape);
         });
-    QStringList messages =
-        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    QStringList messages = answerModals(
+        [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); });
     disconnect(pressEsc);
     QCOMPARE(messages, QStringList{QString::fromUtf8("Impresión detenida: 1 archivo(s) "
                                                      "enviado(s), 1 sin enviar (siguen "
                                                      "seleccionados).")});
     QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
-    QCOMPARE(window_->ListBox9->model()->rowCount(), 1);
+    QCOMPARE(child<QListView>("summaryList")->model()->rowCount(), 1);
 }
 
 void WindowPrintTest::closingDuringARunAsksWhetherToStopIt() {
@@ -274,9 +287,9 @@ void WindowPrintTest::closingDuringARunAsksWhetherToStopIt() {
     choosePrinterByMouse("zorvik_label");
     std::size_t before = queue_->arrivedJobs().size();
     bool closed = false;
-    QStringList messages =
-        answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
-                     closeOnce(closed), QMessageBox::No);
+    QStringList messages = answerModals(
+        [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); },
+        closeOnce(closed), QMessageBox::No);
     QCOMPARE(messages.size(), 2);  // the label change, then the question
     QVERIFY(messages[1].contains(QString::fromUtf8("¿Detenerla")));
     QVERIFY(window_->isVisible());  // "No": the run went on to its end
@@ -285,8 +298,9 @@ void WindowPrintTest::closingDuringARunAsksWhetherToStopIt() {
     for (const char* name : {"one.001", "two.002", "three.003"})
         selectByMouse(name);
     closed = false;
-    messages = answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); },
-                            closeOnce(closed));
+    messages = answerModals(
+        [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); },
+        closeOnce(closed));
     QVERIFY(messages.last().startsWith(QString::fromUtf8("Impresión detenida:")));
     QVERIFY(!window_->isVisible());  // "Yes": stopped after the job being sent, then closed
     std::size_t left = window_->state().summary.size();
@@ -298,34 +312,37 @@ void WindowPrintTest::closingDuringARunAsksWhetherToStopIt() {
 
 void WindowPrintTest::theChosenPrinterIsRememberedAndTheDefaultIsMarked() {
     QList<QListWidgetItem*> defaults =
-        window_->ListBox4->findItems("zorvik_label", Qt::MatchExactly);
+        child<QListWidget>("printerList")->findItems("zorvik_label", Qt::MatchExactly);
     QList<QListWidgetItem*> others =
-        window_->ListBox4->findItems("zorvik_second", Qt::MatchExactly);
+        child<QListWidget>("printerList")->findItems("zorvik_second", Qt::MatchExactly);
     QVERIFY(!defaults.first()->icon().isNull());  // the server's default, marked beside its name
     QVERIFY(others.first()->icon().isNull());
     QCOMPARE(defaults.first()->text(), QString("zorvik_label"));
 
     choosePrinterByMouse("zorvik_second");
     window_.reset();
-    TForm1 next(zorvik::platform::makeCupsSpooler);
-    QCOMPARE(next.Label27->text(), QString("zorvik_second"));
-    QCOMPARE(next.ListBox4->currentItem()->text(), QString("zorvik_second"));
+    MainWindow next(zorvik::platform::makeCupsSpooler);
+    QCOMPARE(childOf<QLabel>(&next, "chosenPrinterLabel")->text(), QString("zorvik_second"));
+    QCOMPARE(childOf<QListWidget>(&next, "printerList")->currentItem()->text(),
+             QString("zorvik_second"));
 }
 
 void WindowPrintTest::noPrintServerIsSaidAtStartAndOnRefresh() {
     window_.reset();
     ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);
     cupsSetServer(nullptr);
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     QStringList messages = answerModals(
-        [&window] { window = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler); });
+        [&window] { window = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler); });
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(
                  QString::fromUtf8("El servidor de impresión en 127.0.0.1:1 no responde")),
              qPrintable(messages[0]));
-    QCOMPARE(window->statusPanels[0]->text(),
+    QCOMPARE(childOf<QLabel>(window.get(), "printerStatePanel")->text(),
              QString::fromUtf8(" El servidor de impresión no responde"));
-    messages = answerModals([&window] { QTest::mouseClick(window->Label4, Qt::LeftButton); });
+    messages = answerModals([&window] {
+        QTest::mouseClick(childOf<QLabel>(window.get(), "refreshPrintersLink"), Qt::LeftButton);
+    });
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("no se pueden listar las impresoras"));
     bed_->useAsServer();
@@ -346,9 +363,9 @@ void WindowPrintTest::aServerThatNeverAnswersLeavesTheWindowAlive() {
     ticker.start(100);
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     QStringList messages = answerModals(
-        [&window] { window = std::make_unique<TForm1>(zorvik::platform::makeCupsSpooler); });
+        [&window] { window = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler); });
     qint64 waited = clock.elapsed();
     ::close(silent);
     bed_->useAsServer();
@@ -366,20 +383,22 @@ void WindowPrintTest::aSilentServerTakesOneRefreshAtATime() {
     bool secondRefreshRefused = false;
     QStringList messages = answerModals([this, &secondRefreshRefused] {
         QTimer::singleShot(500, window_.get(), [this, &secondRefreshRefused] {
-            secondRefreshRefused = !window_->Label4->isEnabled() && !window_->ListBox4->isEnabled();
-            QTest::mouseClick(window_->Label4, Qt::LeftButton);
+            secondRefreshRefused = !child<QLabel>("refreshPrintersLink")->isEnabled() &&
+                                   !child<QListWidget>("printerList")->isEnabled();
+            QTest::mouseClick(child<QLabel>("refreshPrintersLink"), Qt::LeftButton);
             choosePrinterByMouse("zorvik_second");
         });
-        QTest::mouseClick(window_->Label4, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>("refreshPrintersLink"), Qt::LeftButton);
     });
     ::close(silent);
     bed_->useAsServer();
     QVERIFY(secondRefreshRefused);
     QCOMPARE(messages.size(), 1);  // one refresh said that the server does not answer
     QVERIFY2(messages[0].contains("no se pueden listar las impresoras"), qPrintable(messages[0]));
-    QCOMPARE(window_->ListBox4->count(), int(window_->state().printers.printers.size()));
-    QVERIFY(window_->Label4->isEnabled());
-    QCOMPARE(window_->Button1->text(), QString("Imprimir"));
+    QCOMPARE(child<QListWidget>("printerList")->count(),
+             int(window_->state().printers.printers.size()));
+    QVERIFY(child<QLabel>("refreshPrintersLink")->isEnabled());
+    QCOMPARE(child<QPushButton>("printButton")->text(), QString("Imprimir"));
 }
 
 void WindowPrintTest::theTestPrintSendsOneLabelPerRow() {
@@ -394,9 +413,10 @@ void WindowPrintTest::theTestPrintSendsOneLabelPerRow() {
     QStringList messages = answerModals([&] { QVERIFY(!tool->load(missing.c_str())); });
     QCOMPARE(messages, QStringList{QString::fromStdString("Cannot open file " + missing)});
     QVERIFY(tool->load((jobs_->path() / "valores.inf").c_str()));
-    QCOMPARE(tool->Grid->rowCount(), 2);
+    QCOMPARE(childOf<QTableWidget>(tool, "tableGrid")->rowCount(), 2);
     std::size_t before = queue_->arrivedJobs().size();
-    answerModals([tool] { QTest::mouseClick(tool->Button2, Qt::LeftButton); });
+    answerModals(
+        [tool] { QTest::mouseClick(childOf<QPushButton>(tool, "printButton"), Qt::LeftButton); });
     std::vector<std::string> arrived = queue_->waitForJobs(before + 1);
     QCOMPARE(arrived.size(), before + 1);
     std::string label = zorvik::joinWithCrLf(zorvik::testPrintLabel(tool->table(), 1)) + "\f";
@@ -409,22 +429,22 @@ void WindowPrintTest::whatDidNotReachThePrinterIsSaidAndSentAgainOnce() {
     selectByMouse("one.001");
     std::size_t before = queue_->arrivedJobs().size();
     bed_->disable("zorvik_label", "sin papel");
-    answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
-    QTRY_VERIFY_WITH_TIMEOUT(window_->reenviar->isVisible(), 20000);
-    QCOMPARE(window_->statusPanels[1]->text(),
+    answerModals([this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); });
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("resendButton")->isVisible(), 20000);
+    QCOMPARE(child<QLabel>("runNotePanel")->text(),
              QString::fromUtf8(" Llegaron a la impresora 0 de 1 trabajo(s)"));
-    QVERIFY2(window_->statusPanels[1]->toolTip().contains("one.001"),
-             qPrintable(window_->statusPanels[1]->toolTip()));
+    QVERIFY2(child<QLabel>("runNotePanel")->toolTip().contains("one.001"),
+             qPrintable(child<QLabel>("runNotePanel")->toolTip()));
     int firstJob = bed_->jobs("zorvik_label").back().id;
 
-    answerModals([this] { QTest::mouseClick(window_->reenviar, Qt::LeftButton); });
+    answerModals([this] { QTest::mouseClick(child<QPushButton>("resendButton"), Qt::LeftButton); });
     QCOMPARE(bed_->job(firstJob)->state, std::string("canceled"));  // cancelled before the resend
     bed_->enable("zorvik_label");
-    QTRY_COMPARE_WITH_TIMEOUT(window_->statusPanels[1]->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>("runNotePanel")->text(),
                               QString::fromUtf8(" Llegaron a la impresora 1 de 1 trabajo(s)"),
                               20000);
     QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
-    QVERIFY(!window_->reenviar->isVisible());
+    QVERIFY(!child<QPushButton>("resendButton")->isVisible());
     waitUntilTheServerHoldsNoUnfinishedJob();
     QCOMPARE(queue_->arrivedJobs().size(), before + 1);  // the label printed once
 }
@@ -433,21 +453,23 @@ void WindowPrintTest::theHistoryListsEveryJobAndPrintsAChosenOneAgain() {
     choosePrinterByMouse("zorvik_label");
     selectByMouse("two.002");
     std::size_t before = queue_->arrivedJobs().size();
-    answerModals([this] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
-    window_->Historial1->trigger();
+    answerModals([this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); });
+    child<QAction>("historyAction")->trigger();
     auto* history = window_->findChild<zorvik::window::HistoryWindow*>();
     QVERIFY(history != nullptr && history->isVisible());
-    QTableWidget* table = history->table;
+    QTableWidget* table = childOf<QTableWidget>(history, "table");
     int last = table->rowCount() - 1;
     QVERIFY(last >= 0);
     QCOMPARE(table->item(last, 3)->text(), QString("two.002"));
     QCOMPARE(table->item(last, 2)->text(), QString(jobs_->path().c_str()));
-    history->folderFilter->setText("no such folder");
+    childOf<QLineEdit>(history, "folderFilter")->setText("no such folder");
     QCOMPARE(table->rowCount(), 0);
-    history->folderFilter->setText(jobs_->path().filename().c_str());
+    childOf<QLineEdit>(history, "folderFilter")->setText(jobs_->path().filename().c_str());
     QVERIFY(table->rowCount() >= 1);
     table->selectRow(table->rowCount() - 1);
-    answerModals([history] { QTest::mouseClick(history->reprintButton, Qt::LeftButton); });
+    answerModals([history] {
+        QTest::mouseClick(childOf<QPushButton>(history, "reprintButton"), Qt::LeftButton);
+    });
     std::vector<std::string> arrived = queue_->waitForJobs(before + 2);
     QCOMPARE(arrived.size(), before + 2);
     QCOMPARE(arrived.back(), std::string("^XA^FDtwo^FS^XZ\r\n\f"));
