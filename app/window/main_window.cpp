@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/window/archive_pane.h"
@@ -159,8 +160,13 @@ void MainWindow::setStatusNote(QLabel* panel, const QString& text) {
 }
 
 void MainWindow::startUp() {
-    printerStatePanel_->clear();
-    startUpPrinters();
+    setStatusNote(printerStatePanel_, " Buscando impresoras...");
+    // Once the window is on screen: a server that does not answer may take its whole limit.
+    QTimer::singleShot(0, this, [this] {
+        startUpPrinters();
+        printersListed_ = true;
+        emit printersListedNow();
+    });
     runNotePanel_->setText(" " + kNoticeLine);
     webAddressPanel_->setText(" " + kWebAddress);
 }

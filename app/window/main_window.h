@@ -56,12 +56,17 @@ class MainWindow : public QMainWindow {
     // Shows the state in the panes.
     void mirrorState();
 
+    // Whether the printer list has been read (or the server has been given up): the window shows
+    // itself at once and reads the printers once it is on screen.
+    bool printersListed() const { return printersListed_; }
+
     // Opens `folder` and selects the named job files (all when `names` is empty), as if the
     // operator had done it; what goes wrong is said in a message box over the window.
     void openAndSelect(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
   signals:
     void closed();
+    void printersListedNow();
 
   public slots:
     // The menu.
@@ -198,6 +203,7 @@ class MainWindow : public QMainWindow {
 
     std::filesystem::path rememberedFolder_;
     bool busy_ = false;
+    bool printersListed_ = false;
     bool printRunning_ = false;  // busy with a print run, not a shorter call to the server
     bool closeRequested_ = false;
 };

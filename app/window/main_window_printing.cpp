@@ -19,8 +19,10 @@ namespace zorvik::window {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::startUpPrinters() {
-    if (!namesOnlySpooler_)
+    if (!namesOnlySpooler_) {
+        printerStatePanel_->clear();
         return;
+    }
     channels_ = std::make_unique<RawChannels>(*namesOnlySpooler_);
     runServerHandler([this](platform::Spooler& spooler) {
         zorvik::startUpPrinters(state_.printers, spooler, operator_);

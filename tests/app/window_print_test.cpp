@@ -23,6 +23,19 @@ using zorvik::testing::answerModals;
 using zorvik::testing::childOf;
 using zorvik::window::MainWindow;
 
+// A main window on the print bed, once it has read its printers (it does so once on screen).
+namespace {
+
+std::unique_ptr<MainWindow> windowWithPrinters() {
+    auto window = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler);
+    QSignalSpy listed(window.get(), &MainWindow::printersListedNow);
+    if (!window->printersListed())
+        listed.wait(20000);
+    return window;
+}
+
+}  // namespace
+
 class WindowPrintTest : public QObject {
     Q_OBJECT
 
@@ -37,6 +50,7 @@ class WindowPrintTest : public QObject {
     void theKeyboardChoosesAPrinterAsTheMouseDoes();
     void detenerStopsTheRunAfterTheJobBeingSent();
     void escapeStopsTheRunToo();
+    void aRunAgainstAStoppedServerSaysSoAndEscEndsTheWait();
     void closingDuringARunAsksWhetherToStopIt();
     void theChosenPrinterIsRememberedAndTheDefaultIsMarked();
     void noPrintServerIsSaidAtStartAndOnRefresh();
@@ -90,7 +104,7 @@ void WindowPrintTest::init() {
     jobs_->write("one.001", "B\r\n1\r\nSKU\r\n\r\n^XA^FDone^FS^XZ\r\n");
     jobs_->write("two.002", "A\r\n1\r\nSKU\r\n\r\n^XA^FDtwo^FS^XZ\r\n");
     jobs_->write("three.003", "B\r\n1\r\nSKU\r\n\r\n^XA^FDthree^FS^XZ\r\n");
-    window_ = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler);
+    window_ = windowWithPrinters();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->showFolder(jobs_->path());
@@ -272,6 +286,40 @@ void WindowPrintTest::escapeStopsTheRunToo() {
     QCOMPARE(child<QListView>("summaryList")->model()->rowCount(), 1);
 }
 
+// The server stops before the run: the window says at once that it does not answer and that it
+// tries again, and Esc ends that wait at once; nothing was sent, the file stays selected.
+void WindowPrintTest::aRunAgainstAStoppedServerSaysSoAndEscEndsTheWait() {
+    selectByMouse("one.001");
+    choosePrinterByMouse("zorvik_label");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);  // nothing listens there: a stopped server
+    QElapsedTimer clock;
+    clock.start();
+    qint64 saidAfter = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (const char* panel : {"printerStatePanel", "runNotePanel"}) {
+            if (saidAfter < 0 && child<QLabel>(panel)->text().contains("se reintenta")) {
+                saidAfter = clock.elapsed();
+                QTest::keyClick(window_.get(), Qt::Key_Escape);
+            }
+        }
+    });
+    watch.start(50);
+    QStringList messages = answerModals(
+        [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); });
+    qint64 endedAfter = clock.elapsed();
+    watch.stop();
+    bed_->useAsServer();
+    QVERIFY2(saidAfter >= 0 && saidAfter < 10000, qPrintable(QString::number(saidAfter)));
+    QVERIFY2(endedAfter - saidAfter < 2000, qPrintable(QString::number(endedAfter - saidAfter)));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QString::fromUtf8("Impresión detenida")),
+             qPrintable(messages[0]));
+    QCOMPARE(child<QListView>("summaryList")->model()->rowCount(), 1);
+}
+
 void WindowPrintTest::closingDuringARunAsksWhetherToStopIt() {
     // The window is closed while the run shows the label-change message; the run meets the
     // close as soon as it handles events again.
@@ -321,9 +369,9 @@ void WindowPrintTest::theChosenPrinterIsRememberedAndTheDefaultIsMarked() {
 
     choosePrinterByMouse("zorvik_second");
     window_.reset();
-    MainWindow next(zorvik::platform::makeCupsSpooler);
-    QCOMPARE(childOf<QLabel>(&next, "chosenPrinterLabel")->text(), QString("zorvik_second"));
-    QCOMPARE(childOf<QListWidget>(&next, "printerList")->currentItem()->text(),
+    std::unique_ptr<MainWindow> next = windowWithPrinters();
+    QCOMPARE(childOf<QLabel>(next.get(), "chosenPrinterLabel")->text(), QString("zorvik_second"));
+    QCOMPARE(childOf<QListWidget>(next.get(), "printerList")->currentItem()->text(),
              QString("zorvik_second"));
 }
 
@@ -332,8 +380,7 @@ void WindowPrintTest::noPrintServerIsSaidAtStartAndOnRefresh() {
     ::setenv("CUPS_SERVER", "127.0.0.1:1", 1);
     cupsSetServer(nullptr);
     std::unique_ptr<MainWindow> window;
-    QStringList messages = answerModals(
-        [&window] { window = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler); });
+    QStringList messages = answerModals([&window] { window = windowWithPrinters(); });
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(
                  QString::fromUtf8("El servidor de impresión en 127.0.0.1:1 no responde")),
@@ -364,12 +411,24 @@ void WindowPrintTest::aServerThatNeverAnswersLeavesTheWindowAlive() {
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<MainWindow> window;
-    QStringList messages = answerModals(
-        [&window] { window = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler); });
+    qint64 shownAfter = 0;
+    QString stateWhileWaiting;
+    QStringList messages = answerModals([&] {
+        window = std::make_unique<MainWindow>(zorvik::platform::makeCupsSpooler);
+        window->show();
+        shownAfter = clock.elapsed();
+        QTimer::singleShot(2000, [&] {
+            stateWhileWaiting = childOf<QLabel>(window.get(), "printerStatePanel")->text();
+        });
+        QSignalSpy listed(window.get(), &MainWindow::printersListedNow);
+        listed.wait(20000);
+    });
     qint64 waited = clock.elapsed();
     ::close(silent);
     bed_->useAsServer();
-    QVERIFY2(waited >= 9000, qPrintable(QString::number(waited)));
+    QVERIFY2(shownAfter < 1000, qPrintable(QString::number(shownAfter)));
+    QCOMPARE(stateWhileWaiting, QString(" Buscando impresoras..."));
+    QVERIFY2(waited >= 9000 && waited < 13000, qPrintable(QString::number(waited)));
     QVERIFY2(longestGap < 1000, qPrintable(QString("a gap of %1 ms").arg(longestGap)));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QString::fromUtf8("no responde")), qPrintable(messages[0]));
