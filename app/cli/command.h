@@ -27,6 +27,10 @@ int usageError(std::string_view command, const std::string& message);
 // The usage problem of a FILE argument that names no job file of the folder.
 std::string notAJobFile(const std::string& name, const MainState& state);
 
+// A folder without job files has nothing to print or list: says so with the names that count
+// and returns kExitNothingToPrint; nullopt when it has job files.
+std::optional<int> checkSomethingToPrint(const MainState& state, Operator& op);
+
 // The usage problem of an --only quantity ("" when there is none or it is fine).
 std::string checkQuantity(const std::optional<std::string>& quantity);
 // --only QTY and --sensor as "Imprime solo" and "Cambia Sensor".

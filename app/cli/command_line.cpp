@@ -4,6 +4,7 @@
 
 #include "app/cli/command.h"
 #include "app/cli/console_operator.h"
+#include "jobs/cp1252.h"
 #include "jobs/error_guard.h"
 
 namespace zorvik::cli {
@@ -79,6 +80,25 @@ const std::vector<CommandSpec>& commandTable() {
          1,
          1,
          runPrintControl},
+        {"orders",
+         "DIR",
+         "List the folder's purchase orders: K<TAB>FIRST-FILE<TAB>LAST-FILE<TAB>ENTRY.",
+         "K counts from 1; FIRST-FILE and LAST-FILE are the first and last job files (in name\n"
+         "order) of the order's group; ENTRY is the first 17 characters of the file's line 3.\n"
+         "A folder of the distribution customer lists nothing and says so on stderr; a folder\n"
+         "without purchase orders says so and the exit code is 4.\n",
+         {},
+         1,
+         1,
+         runOrders},
+        {"elements",
+         "DIR FILE",
+         "Load FILE as the distribution view does: its style caption, then its elements.",
+         "",
+         {},
+         2,
+         2,
+         runElements},
         {"expand",
          "DIR",
          "Expand the first archive (*.zvk) of DIR into DIR and print what the archive program "
@@ -111,16 +131,6 @@ const std::vector<CommandSpec>& commandTable() {
          0,
          0,
          runHistory},
-        {"orders",
-         "DIR",
-         "List the folder's purchase orders: K<TAB>FIRST<TAB>LAST<TAB>ENTRY.",
-         "K counts from 1; FIRST and LAST are the job-file indexes (from 0, in name order) of the\n"
-         "order's group; ENTRY is the first 17 characters of the file's line 3. A folder of the\n"
-         "distribution customer lists nothing and says so on stderr.\n",
-         {},
-         1,
-         1,
-         runOrders},
         {"preview",
          "DIR FILE -o OUT.png|OUT.pdf",
          "Draw FILE's labels as the printer would, from the bytes that print would send.",
@@ -142,14 +152,6 @@ const std::vector<CommandSpec>& commandTable() {
          2,
          2,
          runPreview},
-        {"elements",
-         "DIR FILE",
-         "Load FILE as the distribution view does: its style caption, then its elements.",
-         "",
-         {},
-         2,
-         2,
-         runElements},
     };
     return table;
 }
@@ -167,6 +169,11 @@ int runHelp(const std::vector<std::string>& args) {
         printUsage(std::cout);
         return kExitOk;
     }
+    if (args[0] == "help") {
+        std::cout << "Usage: zorvik help [COMMAND]\n"
+                     "Show zorvik's commands, or COMMAND's options and help.\n";
+        return kExitOk;
+    }
     const CommandSpec* entry = findCommand(args[0]);
     if (entry == nullptr)
         return usageError("help", "unknown command '" + args[0] + "'");
@@ -180,19 +187,17 @@ void printUsage(std::ostream& out) {
     out << "Usage: zorvik [COMMAND [ARGS...]]\n"
            "Prints ready-made label jobs on label printers.\n"
            "\n"
-           "With no command, zorvik opens its window.\n"
-           "  --select DIR [FILE...]  open the window on DIR with FILEs (default: every job file)\n"
-           "                          selected\n"
-           "\n"
-           "Commands:\n";
+           "With no command, zorvik opens its window.\n";
+    printHelpRow(out, "--select DIR [FILE...]",
+                 "open the window on DIR with FILEs (default: every job file) selected");
+    out << "\nCommands:\n";
     for (const CommandSpec& entry : commandTable()) {
-        std::string usage = std::string(entry.name) + " " + std::string(entry.arguments);
-        out << "  " << usage << std::string(usage.size() < 24 ? 24 - usage.size() : 1, ' ')
-            << entry.summary << "\n";
+        printHelpRow(out, std::string(entry.name) + " " + std::string(entry.arguments),
+                     entry.summary);
     }
-    out << "  help COMMAND            show a command's options and help\n"
-           "  --help                  show this help\n"
-           "  --version               show the version\n";
+    printHelpRow(out, "help COMMAND", "show a command's options and help");
+    printHelpRow(out, "--help", "show this help");
+    printHelpRow(out, "--version", "show the version");
 }
 
 int usageError(std::string_view command, const std::string& message) {
@@ -204,6 +209,16 @@ int usageError(std::string_view command, const std::string& message) {
 
 std::string notAJobFile(const std::string& name, const MainState& state) {
     return name + " is not a job file of " + state.folder.current.string();
+}
+
+std::optional<int> checkSomethingToPrint(const MainState& state, Operator& op) {
+    if (!state.folder.jobFiles.names.empty())
+        return std::nullopt;
+    op.showError("La carpeta " + textForDisplay(state.folder.current.string()) +
+                 " no tiene archivos de etiquetas: cuentan los nombres con extensión de uno a "
+                 "tres caracteres que empieza por una cifra (como ET0001.001, A.1 o B.05) y los "
+                 "de extensión que empieza por 0 (como C.0 o D.0123).");
+    return kExitNothingToPrint;
 }
 
 int runCommandLine(int argc, char** argv) {
@@ -221,6 +236,8 @@ int runCommandLine(int argc, char** argv) {
     }
     if (name == "help")
         return runHelp(rest);
+    if (name == "--select")  // with DIR it opens the window, before the command line is read
+        return usageError("", "--select needs a folder: zorvik --select DIR [FILE...]");
     const CommandSpec* entry = findCommand(name);
     if (entry == nullptr)
         return usageError("", "unknown command '" + name + "'");

@@ -1,6 +1,8 @@
 #include "app/cli/command_table.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string_view>
 
 namespace zorvik::cli {
 
@@ -90,19 +92,59 @@ bool asksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
+void printHelpRow(std::ostream& out, const std::string& label, std::string_view text,
+                  std::size_t textColumn) {
+    constexpr std::size_t kWidth = 80;
+    std::string line = label.empty() ? "" : "  " + label;
+    if (!line.empty() && line.size() + 1 > textColumn) {
+        out << line << "\n";
+        line.clear();
+    }
+    line.resize(textColumn, ' ');
+    std::istringstream words{std::string(text)};
+    std::string word;
+    bool first = true;
+    while (words >> word) {
+        if (!first && line.size() + 1 + word.size() > kWidth) {
+            out << line << "\n";
+            line.assign(textColumn, ' ');
+            first = true;
+        }
+        line += (first ? "" : " ") + word;
+        first = false;
+    }
+    out << line << "\n";
+}
+
+void printWrapped(std::ostream& out, std::string_view text) {
+    // A line that ends a sentence ends its paragraph; the others run on.
+    std::string paragraph;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        paragraph += (paragraph.empty() ? "" : " ") + line;
+        if (!line.empty() && (line.back() == '.' || line.back() == ':')) {
+            printHelpRow(out, "", paragraph, 0);
+            paragraph.clear();
+        }
+    }
+    if (!paragraph.empty())
+        printHelpRow(out, "", paragraph, 0);
+}
+
 void printCommandHelp(const CommandSpec& entry, std::ostream& out) {
     out << "Usage: zorvik " << entry.name << (entry.options.empty() ? "" : " [OPTIONS]")
-        << (entry.arguments.empty() ? "" : " ") << entry.arguments << "\n"
-        << entry.summary << "\n";
-    if (!entry.details.empty())
-        out << "\n" << entry.details;
+        << (entry.arguments.empty() ? "" : " ") << entry.arguments << "\n";
+    printWrapped(out, entry.summary);
+    if (!entry.details.empty()) {
+        out << "\n";
+        printWrapped(out, entry.details);
+    }
     if (entry.options.empty())
         return;
     out << "\nOptions:\n";
     for (const OptionSpec& option : entry.options) {
-        std::string label = optionLabel(option);
-        out << "  " << label << std::string(label.size() < 22 ? 22 - label.size() : 1, ' ')
-            << option.help << "\n";
+        printHelpRow(out, optionLabel(option), option.help);
     }
 }
 

@@ -54,5 +54,10 @@ bool asksForHelp(const std::vector<std::string>& args);
 
 // The command's usage line, its options and its help.
 void printCommandHelp(const CommandSpec& entry, std::ostream& out);
+// One row of a help list: LABEL, then TEXT from `textColumn`, its words wrapped to 80 columns.
+void printHelpRow(std::ostream& out, const std::string& label, std::string_view text,
+                  std::size_t textColumn = 24);
+// TEXT wrapped to 80 columns; a line that ends a sentence ends its paragraph.
+void printWrapped(std::ostream& out, std::string_view text);
 
 }  // namespace zorvik::cli

@@ -7,6 +7,7 @@
 
 #include "app/cli/terminal_text.h"
 #include "platform/stop_signals.h"
+#include "session/purchase_orders.h"
 
 namespace zorvik::cli {
 
@@ -63,7 +64,8 @@ bool ConsoleOperator::stopAtOnceRequested() {
 }
 
 void ConsoleOperator::showStatus(std::string_view text) {
-    if (!text.empty())
+    // The window's "wait a moment" while it looks for purchase orders says nothing here.
+    if (!text.empty() && text != kScanningForOrders)
         std::cerr << text << std::endl;
 }
 

@@ -105,17 +105,6 @@ std::optional<int> setUpPrinter(std::string_view command, PrintSetup& setup,
     return std::nullopt;
 }
 
-// A folder without job files has nothing to print: say which names count.
-std::optional<int> checkSomethingToPrint(const MainState& state, Operator& op) {
-    if (!state.folder.jobFiles.names.empty())
-        return std::nullopt;
-    op.showError("La carpeta " + textForDisplay(state.folder.current.string()) +
-                 " no tiene archivos de etiquetas: cuentan los nombres con extensión de uno a "
-                 "tres caracteres que empieza por una cifra (como ET0001.001, A.1 o B.05) y los "
-                 "de extensión que empieza por 0 (como C.0 o D.0123).");
-    return kExitNothingToPrint;
-}
-
 // With --wait SECONDS: waits up to SECONDS for every job taken to reach the printer; then names
 // the files whose labels have not, with the reason, and turns a clean exit into kExitRefused.
 // With --wait, follows the jobs already during the run, after every job: a server that keeps few

@@ -15,10 +15,12 @@ int runSummary(const ParsedCommand& command) {
     const std::string& folder = command.arguments[0];
     if (!openFolder(state, folder))
         return usageError("summary", "cannot open the folder " + folder);
+    ConsoleOperator op(true);
+    if (std::optional<int> exitCode = checkSomethingToPrint(state, op))
+        return *exitCode;
     std::vector<std::string> files(command.arguments.begin() + 1, command.arguments.end());
     if (std::optional<std::string> notFound = selectJobFiles(state.folder, files))
         return usageError("summary", notAJobFile(*notFound, state));
-    ConsoleOperator op(true);
     std::string error;
     bool complete = true;
     try {

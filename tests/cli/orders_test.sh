@@ -13,7 +13,16 @@ printf 'A\r\n1\r\noc 7\r\n\r\nE5\r\n' >"$f/e.005"
 
 out=$("$zorvik" orders "$f"); rc=$?
 check "orders: exit" 0 "$rc"
-check "orders: one line per order" "$(printf '1\t0\t1\tOC 4500812 ABCDEF\n2\t2\t3\tOC 99')" "$out"
+check "orders: one line per order" "$(printf '1\ta.001\tb.002\tOC 4500812 ABCDEF\n2\tc.003\td.004\tOC 99')" "$out"
+# Without purchase orders: said, exit 4, for orders and for print --order alike.
+n=$dir/no-orders
+mkdir "$n"
+cp "$f/a.lsf" "$f/a.001" "$n/"
+for command in "orders $n" "print -d $queue --order 1 $n"; do
+  "$zorvik" $command >/dev/null 2>"$dir/err"; rc=$?
+  check "$command: exit" 4 "$rc"
+  check "$command: said" "La carpeta $n no tiene órdenes de compra." "$(cat "$dir/err")"
+done
 
 before=$(arrived)
 "$zorvik" print -d "$queue" --order 2 "$f" >"$dir/out" 2>"$dir/err"; rc=$?

@@ -53,6 +53,24 @@ for help in "help print" "print --help"; do
 done
 "$zorvik" help nothing >/dev/null 2>&1; rc=$?
 check "help for an unknown command" 2 "$rc"
+"$zorvik" help help | grep -q '^Usage: zorvik help \[COMMAND\]' || { echo "FAIL help help"; fail=1; }
+"$zorvik" --select 2>"$dir/err"; rc=$?
+check "--select without a folder: usage" 2 "$rc"
+grep -q -- "--select needs a folder" "$dir/err" || { echo "FAIL --select: $(cat "$dir/err")"; fail=1; }
+# Every help fits 80 columns, and lists the commands in the README's order.
+for command in "" summary printers print print-control orders elements expand bat history preview; do
+  wide=$("$zorvik" help $command | awk 'length > 80')
+  [ -z "$wide" ] || { echo "FAIL help $command: lines wider than 80: $wide"; fail=1; }
+done
+listed=$("$zorvik" help | sed -n '/^Commands:/,$p' | awk '/^  [a-z]/ {print $1}' | tr '\n' ' ')
+check "help: the commands in order" \
+  "summary printers print print-control orders elements expand bat history preview help " "$listed"
+empty=$dir/no-job-files
+mkdir "$empty"
+printf '0042\r\n2\r\n3\r\n4\r\nACME\r\n6\r\n7\r\n8\r\nZEBRA\r\n' >"$empty/a.lsf"
+"$zorvik" summary "$empty" 2>"$dir/err"; rc=$?
+check "summary, no job files: exit" 4 "$rc"
+grep -q "no tiene archivos de etiquetas" "$dir/err" || { echo "FAIL summary, no job files: $(cat "$dir/err")"; fail=1; }
 
 # A folder that can be entered but not read is said to be unreadable, not shown as empty. Root
 # reads every folder, so then the program runs as nobody.
