@@ -1,9 +1,9 @@
 // Previewing 1,000 typical 4 x 6 in labels (text, a Code 128, a QR code, boxes) from their ZPL,
-// DPL or SBPL to a PNG each, against the floor of making a blank PNG of the same size. The two
-// run in turns, ROUNDS rounds (default 3); the median ratio is printed. PNGs are encoded in
-// memory, so that the disk takes no part.
+// DPL and SBPL to a PNG each, against the floor of making a blank PNG of the same size. Each
+// language and the blank PNG run in turns, ROUNDS rounds (default 3); the median ratio of each
+// language is printed. PNGs are encoded in memory, so that the disk takes no part.
 //
-//   build/bench/preview_bench [LABELS [ROUNDS [zpl|dpl|sbpl]]]
+//   build/bench/preview_bench [LABELS [ROUNDS [zpl|dpl|sbpl]...]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -109,9 +109,7 @@ double previewSeconds(zorvik::PrinterLanguage language, const std::vector<std::s
     auto start = Clock::now();
     for (const std::string& job : labels) {
         zorvik::preview::JobPicture picture = *zorvik::preview::renderJob(language, job);
-        bytes +=
-            png(zorvik::preview::monochrome(zorvik::preview::labelImage(picture.labels.front())))
-                .size();
+        bytes += png(zorvik::preview::labelImage(picture.labels.front())).size();
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -126,37 +124,66 @@ double blankSeconds(std::size_t count, QSize size, std::size_t& bytes) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+struct LanguageSet {
+    const char* name;
+    zorvik::PrinterLanguage language;
+    std::string (*make)(int);
+};
+
+constexpr LanguageSet kLanguages[] = {
+    {"zpl", zorvik::PrinterLanguage::Zebra, typicalLabel},
+    {"dpl", zorvik::PrinterLanguage::Datamax, typicalDplLabel},
+    {"sbpl", zorvik::PrinterLanguage::Sato, typicalSbplLabel},
+};
+
+struct LanguageRun {
+    const LanguageSet* set;
+    std::vector<std::string> labels;
+    QSize size;
+    std::vector<double> ratios;
+};
+
+LanguageRun prepare(const LanguageSet& set, int count) {
+    LanguageRun run{&set, {}, {}, {}};
+    for (int n = 0; n < count; ++n)
+        run.labels.push_back(set.make(n));
+    const zorvik::preview::LabelScene first =
+        zorvik::preview::renderJob(set.language, run.labels.front())->labels.front();
+    run.size = QSize(first.width, first.height);
+    return run;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    std::string name = argc > 3 ? argv[3] : "zpl";
-    zorvik::PrinterLanguage language = name == "dpl"    ? zorvik::PrinterLanguage::Datamax
-                                       : name == "sbpl" ? zorvik::PrinterLanguage::Sato
-                                                        : zorvik::PrinterLanguage::Zebra;
-    auto make = language == zorvik::PrinterLanguage::Datamax ? typicalDplLabel
-                : language == zorvik::PrinterLanguage::Sato  ? typicalSbplLabel
-                                                             : typicalLabel;
     zorvik::preview::GuiForText gui;
-    std::vector<std::string> labels;
-    for (int n = 0; n < count; ++n)
-        labels.push_back(make(n));
-    const zorvik::preview::LabelScene first =
-        zorvik::preview::renderJob(language, labels.front())->labels.front();
-    QSize size(first.width, first.height);
-    std::vector<double> ratios;
-    for (int round = 1; round <= rounds; ++round) {
-        std::size_t previewBytes = 0;
-        std::size_t blankBytes = 0;
-        double preview = previewSeconds(language, labels, previewBytes);
-        double blank = blankSeconds(labels.size(), size, blankBytes);
-        ratios.push_back(preview / blank);
-        std::printf("round %d: preview %.2f ms/label, blank PNG %.2f ms/label, ratio %.2f\n", round,
-                    1000 * preview / count, 1000 * blank / count, preview / blank);
+    std::vector<LanguageRun> runs;
+    for (const LanguageSet& set : kLanguages) {
+        bool asked = argc <= 3 || std::any_of(argv + 3, argv + argc, [&](const char* name) {
+                         return std::string(name) == set.name;
+                     });
+        if (asked)
+            runs.push_back(prepare(set, count));
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("median ratio to a blank PNG: %.2f (target at most 3)\n",
-                ratios[ratios.size() / 2]);
+    for (int round = 1; round <= rounds; ++round) {
+        for (LanguageRun& run : runs) {
+            std::size_t previewBytes = 0;
+            std::size_t blankBytes = 0;
+            double preview = previewSeconds(run.set->language, run.labels, previewBytes);
+            double blank = blankSeconds(run.labels.size(), run.size, blankBytes);
+            run.ratios.push_back(preview / blank);
+            std::printf(
+                "round %d %-4s: preview %.3f ms/label, blank PNG %.3f ms/label, ratio %.2f\n",
+                round, run.set->name, 1000 * preview / count, 1000 * blank / count,
+                preview / blank);
+        }
+    }
+    for (LanguageRun& run : runs) {
+        std::sort(run.ratios.begin(), run.ratios.end());
+        std::printf("%s: median ratio to a blank PNG: %.2f (target at most 3)\n", run.set->name,
+                    run.ratios[run.ratios.size() / 2]);
+    }
     return 0;
 }

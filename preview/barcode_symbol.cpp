@@ -90,7 +90,30 @@ EncodedSymbol encodeSymbol(const BarcodeRequest& request) {
             encoded.modules[row * encoded.columns + column] = moduleSet(*symbol, row, column);
     }
     encoded.text = reinterpret_cast<const char*>(symbol->text);
+    encoded.twoWidths = request.symbology == Symbology::Code39 ||
+                        request.symbology == Symbology::Interleaved2Of5 ||
+                        request.symbology == Symbology::Codabar;
     return encoded;
+}
+
+// Bars and spaces alternate, so every run of equal modules is one of them: a run of one module
+// is narrow, a longer one wide.
+EncodedSymbol withBarWidths(const EncodedSymbol& symbol, int narrow, int wide) {
+    if (!symbol.twoWidths || symbol.rows != 1)
+        return symbol;
+    EncodedSymbol expanded = symbol;
+    expanded.modules.clear();
+    int column = 0;
+    while (column < symbol.columns) {
+        std::uint8_t module = symbol.modules[column];
+        int start = column;
+        while (column < symbol.columns && symbol.modules[column] == module)
+            ++column;
+        expanded.modules.insert(expanded.modules.end(), column - start == 1 ? narrow : wide,
+                                module);
+    }
+    expanded.columns = static_cast<int>(expanded.modules.size());
+    return expanded;
 }
 
 }  // namespace zorvik::preview

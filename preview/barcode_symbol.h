@@ -40,9 +40,15 @@ struct EncodedSymbol {
     std::vector<std::uint8_t> modules;  // 1 = bar or dark module
     std::string text;                   // the interpretation line (UTF-8)
     std::string error;                  // why nothing could be encoded; empty when encoded
+    bool twoWidths = false;  // a code of narrow and wide bars only (Code 39, 2 of 5, Codabar)
 };
 
 // Encodes with libzint; never throws.
 EncodedSymbol encodeSymbol(const BarcodeRequest& request);
+
+// A code of two widths with its narrow bars and spaces `narrow` dots wide and its wide ones
+// `wide` dots, one column per dot: libzint draws such codes at a ratio of its own (2 or 3 to 1),
+// a printer at the ratio that the job asks for.
+EncodedSymbol withBarWidths(const EncodedSymbol& symbol, int narrow, int wide);
 
 }  // namespace zorvik::preview

@@ -343,6 +343,10 @@ bool DplLabel::barcode(const Record& record) {
         if (kind->digits > 0)
             request.data = request.data.substr(0, kind->digits);
         layout.barHeight = std::max(1, toDots(wholeNumber(record.size).value_or(0)));
+        // The wide bar c of a code of two widths; one no wider than the narrow bar would make
+        // the code unreadable and is left to libzint's ratio.
+        int wideBar = multiplier(record.width) * dotWidth_;
+        layout.wideBar = wideBar > layout.module ? wideBar : 0;
     }
     layout.humanReadable = humanReadable;
     layout.ink = ink_;

@@ -216,6 +216,10 @@ bool SbplLabel::barcode(const SbplCommand& command) {
         else if (request.symbology == Symbology::Ean13)
             request.data = request.data.substr(0, 12);
         layout.module = std::clamp(*narrow, 1, 40);
+        // The command sets the ratio of narrow to wide bars: 1:3, 2:5 or 1:2.
+        layout.wideBar = name == "B"    ? 3 * layout.module
+                         : name == "BD" ? (5 * layout.module + 1) / 2
+                                        : 2 * layout.module;
         layout.barHeight = std::max(1, *height);
         layout.humanReadable = name == "D";
     }

@@ -2,6 +2,7 @@
 // modules from libzint laid out at ZPL's module width and height.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "preview/label_font.h"
 #include "preview/zpl_format.h"
@@ -223,17 +224,22 @@ void ZplFormat::drawBarcode(const PendingBarcode& barcode, const std::string& da
         drawMatrix(barcode, symbol);
 }
 
-void ZplFormat::drawLinear(const PendingBarcode& barcode, const EncodedSymbol& symbol) {
+// A code of two widths takes the ^BY ratio: its wide bars are the module width times the ratio,
+// to the nearest dot (2.5 at 3 dots makes 8).
+void ZplFormat::drawLinear(const PendingBarcode& barcode, const EncodedSymbol& encoded) {
+    int wideBar = static_cast<int>(std::lround(ratio_ * moduleWidth_));
+    EncodedSymbol symbol = withBarWidths(encoded, moduleWidth_, wideBar);
+    int module = symbol.twoWidths ? 1 : moduleWidth_;
     int barHeight = barcode.height > 0 ? barcode.height : barHeight_;
     int textHeight = std::max(10, 9 * moduleWidth_);
     int gap = moduleWidth_;
     bool text = barcode.interpretation && !symbol.text.empty();
     int barsTop = text && barcode.interpretationAbove ? textHeight + gap : 0;
-    int barsWidth = symbol.columns * moduleWidth_;
+    int barsWidth = symbol.columns * module;
     int height = barHeight + (text ? textHeight + gap : 0);
     Placement at = place(barcode.rotation, barsWidth, height, 0, barsTop + barHeight);
-    ModuleThing bars{at,           0,           barsTop,        symbol.columns,
-                     moduleWidth_, {barHeight}, symbol.modules, fieldInk()};
+    ModuleThing bars{at,     0,           barsTop,        symbol.columns,
+                     module, {barHeight}, symbol.modules, fieldInk()};
     label_->things.push_back(std::move(bars));
     if (!text)
         return;

@@ -38,6 +38,7 @@ const std::map<std::string, ZplFormat::Handler, std::less<>>& ZplFormat::handler
         {"FS", &ZplFormat::fieldSeparator},
         {"FH", &ZplFormat::fieldHex},
         {"FB", &ZplFormat::fieldBlock},
+        {"TB", &ZplFormat::textBlock},
         {"FR", &ZplFormat::fieldReverse},
         {"FW", &ZplFormat::fieldOrientation},
         {"A", &ZplFormat::font},
@@ -62,6 +63,9 @@ const std::map<std::string, ZplFormat::Handler, std::less<>>& ZplFormat::handler
         {"GF", &ZplFormat::graphicField},
         {"DG", &ZplFormat::downloadGraphic},
         {"XG", &ZplFormat::recallGraphic},
+        {"DF", &ZplFormat::downloadFormat},
+        {"XF", &ZplFormat::recallFormat},
+        {"FN", &ZplFormat::fieldNumber},
         // Comments, the prefix changes (the reader follows them) and settings of the print
         // itself (speed, darkness, media), which change nothing in the picture.
         {"FX", &ZplFormat::followedOnly},
@@ -79,6 +83,8 @@ const std::map<std::string, ZplFormat::Handler, std::less<>>& ZplFormat::handler
 
 bool ZplFormat::take(const ZplCommand& command) {
     currentLine_ = command.line;
+    if (storeInFormat(command))
+        return true;
     auto found = handlers().find(command.name);
     // The control commands (~) followed here are these; they and the prefix changes count
     // anywhere, every other command only inside a label.
@@ -104,6 +110,8 @@ void ZplFormat::notDrawn(const ZplCommand& command) {
 }
 
 JobPicture ZplFormat::finish() {
+    if (storing_)  // a format that the job never ends is stored, never printed
+        label_.reset();
     if (label_)
         endLabel(ZplParameters(""), {});
     return std::move(picture_);
@@ -113,14 +121,16 @@ bool ZplFormat::startLabel(const ZplParameters&, const ZplCommand&) {
     label_.emplace();
     label_->dotsPerMm = dotsPerMm_;
     field_ = {};
+    recalled_.reset();
+    numberedData_.clear();
     return true;
 }
 
 bool ZplFormat::endLabel(const ZplParameters&, const ZplCommand&) {
     if (!label_)
         return false;
-    if (field_.data)
-        drawField();
+    endField();
+    fillRecalledFormat();
     label_->width = printWidth_ > 0 ? printWidth_ : inchesInDots(4, dotsPerMm_);
     label_->height = labelLength_ > 0 ? labelLength_ : inchesInDots(6, dotsPerMm_);
     label_->upsideDown = upsideDown_;

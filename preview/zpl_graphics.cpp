@@ -13,15 +13,6 @@ int dots(std::optional<int> value, int byDefault) {
     return std::clamp(value.value_or(byDefault), 1, kMaxDots);
 }
 
-// "R:NAME.GRF" and "NAME.GRF" name the same stored graphic.
-std::string graphicName(const std::string& name) {
-    std::size_t colon = name.find(':');
-    std::string bare = colon == std::string::npos ? name : name.substr(colon + 1);
-    std::transform(bare.begin(), bare.end(), bare.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return bare;
-}
-
 }  // namespace
 
 void ZplFormat::drawShape(Shape shape, int width, int height, int thickness, int rounding,
@@ -111,13 +102,13 @@ bool ZplFormat::downloadGraphic(const ZplParameters& parameters, const ZplComman
                            parameters.number(2).value_or(0));
     if (!name || !graphic)
         return false;
-    storedGraphics_[graphicName(*name)] = std::move(*graphic);
+    storedGraphics_[storedName(*name)] = std::move(*graphic);
     return true;
 }
 
 // ^XGname,mx,my: draws a stored picture, magnified mx across and my down.
 bool ZplFormat::recallGraphic(const ZplParameters& parameters, const ZplCommand&) {
-    auto found = storedGraphics_.find(graphicName(parameters.text(0).value_or("")));
+    auto found = storedGraphics_.find(storedName(parameters.text(0).value_or("")));
     if (found == storedGraphics_.end())
         return false;
     drawGraphic(found->second, std::clamp(parameters.number(1).value_or(1), 1, 10),

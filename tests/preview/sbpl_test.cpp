@@ -97,6 +97,23 @@ TEST_P(SbplBarcodeTest, DecodesToItsData) {
 INSTANTIATE_TEST_SUITE_P(Sbpl, SbplBarcodeTest, ::testing::ValuesIn(kBarcodes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// <ESC>D draws its human-readable line beneath the bars: every row of the bars is the same, and
+// the characters' ink lies below them.
+TEST(SbplLayout, HumanReadableLineStandsBelowTheBars) {
+    for (const char* commands :
+         {"~H0050~V0050~D103080750104445", "~H0050~V0050~DG03080>G750104445"}) {
+        QImage image = drawn(commands);
+        for (int y = 50; y < 130; ++y)
+            ASSERT_EQ(inkBox(image, QRect(0, y, image.width(), 1)).left(), 50) << commands << y;
+        QImage firstRow = image.copy(0, 50, image.width(), 1);
+        for (int y = 51; y < 130; ++y)
+            EXPECT_EQ(image.copy(0, y, image.width(), 1), firstRow) << commands << " row " << y;
+        QRect line = inkBox(image, QRect(0, 130, image.width(), image.height() - 130));
+        EXPECT_GE(line.top(), 131) << commands;
+        EXPECT_GE(line.height(), 15) << commands;
+    }
+}
+
 TEST(SbplJob, LabelsQuantitiesAndWhatIsNotDrawn) {
     std::string job = label("~H0050~V0050~XSUNO\r\n~Q0012\r\n~#E3~CS6") +
                       label("~H0050~V0050~XSDOS\r\n~(0100,0100\r\n~B1031X0NOT*CODE\r\n~RX9") +

@@ -1,4 +1,6 @@
 // Every barcode that the ZPL renderer draws is read back by a real decoder.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "tests/preview/picture_checks.h"
@@ -49,6 +51,54 @@ TEST_P(BarcodeTest, DecodesToItsFieldData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zpl, BarcodeTest, ::testing::ValuesIn(kBarcodes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The widths of the bars and of the spaces between them along row y, from the first bar to
+// the last.
+std::set<int> barWidths(const QImage& image, int y) {
+    std::set<int> widths;
+    int x = 0;
+    while (x < image.width() && !testing::isInk(image, x, y))
+        ++x;
+    while (x < image.width()) {
+        bool ink = testing::isInk(image, x, y);
+        int start = x;
+        while (x < image.width() && testing::isInk(image, x, y) == ink)
+            ++x;
+        if (ink || x < image.width())
+            widths.insert(x - start);
+    }
+    return widths;
+}
+
+struct RatioCase {
+    const char* name;
+    const char* command;  // the barcode command and its data, after ^BY
+    const char* expected;
+};
+
+const RatioCase kRatioCases[] = {
+    {"Code39", "^B3N,N,100,N^FDCODE39", "CODE39"},
+    {"Interleaved2Of5", "^B2N,100,N^FD12345678", "12345678"},
+    {"Codabar", "^BKN,N,100,N,N,A,B^FD40156", "A40156B"},
+};
+
+class RatioTest : public ::testing::TestWithParam<RatioCase> {};
+
+// Narrow bars and spaces are the module width, wide ones the module width times the ratio.
+TEST_P(RatioTest, WideBarsTakeTheRatioOfBy) {
+    const RatioCase& barcode = GetParam();
+    for (auto [ratio, wide] : {std::pair{"2.0", 6}, {"3.0", 9}, {"2.5", 8}}) {
+        QImage image =
+            renderLabel(std::string("^XA^FO50,50^BY3,") + ratio + barcode.command + "^FS^XZ");
+        EXPECT_EQ(barWidths(image, 100), (std::set<int>{3, wide})) << ratio;
+        if (hasProgram("zbarimg")) {
+            EXPECT_EQ(decodeWith("zbarimg", image), barcode.expected) << ratio;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zpl, RatioTest, ::testing::ValuesIn(kRatioCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BarcodeLayout, BarsTakeTheModuleWidthAndHeightOfTheCommand) {

@@ -67,6 +67,33 @@ TEST(ZplJob, GraphicFieldsAndStoredGraphicsAreDrawnDotForDot) {
     EXPECT_EQ(inkBox(recalled), QRect(10, 10, 8, 6));
 }
 
+// A stored format prints nothing; the label that recalls it draws its fields, the numbered ones
+// with the data given to their numbers (or their own when none is given).
+TEST(ZplJob, StoredFormatIsFilledByTheLabelThatRecallsIt) {
+    JobPicture job = renderJob(
+        "^XA^DFR:PRECIO.ZPL^FS\r\n"
+        "^FO10,10^GB20,20,20^FS\r\n"
+        "^FO100,100^BCN,60,N^FN2^FDSIN DATO^FS\r\n"
+        "^FO400,100^BCN,60,N^FN3^FDPROPIO^FS^XZ\r\n"
+        "^XA^XFR:PRECIO.ZPL^FS^FN2^FD750104421^FS^FN9^FDNADA^FS^XZ\r\n");
+    ASSERT_EQ(job.labels.size(), 1u);
+    std::vector<std::string> messages;
+    for (const NotDrawn& missing : job.notDrawn)
+        messages.push_back(missing.message());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    QImage label = labelImage(job.labels[0]);
+    EXPECT_EQ(inkBox(label, QRect(0, 0, 50, 50)), QRect(10, 10, 20, 20));
+    EXPECT_FALSE(inkBox(label, QRect(0, 90, 390, 80)).isEmpty());
+    EXPECT_FALSE(inkBox(label, QRect(390, 90, 400, 80)).isEmpty());
+    if (testing::hasProgram("zbarimg")) {
+        EXPECT_EQ(testing::decodeWith("zbarimg", label.copy(0, 0, 390, 200)), "750104421");
+    }
+    // Recalling a format never stored is listed.
+    JobPicture unknown = renderJob("^XA^XFR:NINGUNO.ZPL^FS^XZ");
+    ASSERT_EQ(unknown.notDrawn.size(), 1u);
+    EXPECT_EQ(unknown.notDrawn[0].message(), "no dibujado: ^XF en la línea 1");
+}
+
 TEST(ZplJob, WholeLabelReversedOrUpsideDown) {
     // Every field reversed: where two boxes overlap the dots are turned twice.
     QImage reversed =

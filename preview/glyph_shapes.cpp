@@ -1,0 +1,113 @@
+#include "preview/glyph_shapes.h"
+
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
+
+#include <QFontMetricsF>
+#include <QString>
+
+#include "preview/label_font.h"
+
+namespace zorvik::preview {
+
+namespace {
+
+// Characters higher than this are drawn for the part of the label they cover, never kept.
+constexpr int kLargestKept = 400;
+// More shapes than this and the store starts again (a job of many sizes and scripts).
+constexpr std::size_t kMostKept = 20000;
+
+struct GlyphKey {
+    char32_t character;
+    int height;
+    int width;
+    auto operator<=>(const GlyphKey&) const = default;
+};
+
+QString textOf(char32_t character) {
+    return QString::fromUcs4(&character, 1);
+}
+
+// The runs of the character within `window`, relative to its pen.
+std::vector<DotRect> drawnRuns(const QFont& font, const QString& character, QRect window) {
+    return inkedRuns(window, [&](QPainter& painter) {
+        painter.setFont(font);
+        painter.drawText(QPointF(0, 0), character);
+    });
+}
+
+// The character's shape; its runs only within `window`, relative to its pen.
+std::shared_ptr<GlyphShape> makeShape(const GlyphKey& key, std::optional<QRect> window) {
+    QFont font = LabelFont::at(key.height, key.width);
+    QFontMetricsF metrics(font);
+    QString character = textOf(key.character);
+    auto shape = std::make_shared<GlyphShape>();
+    shape->advance = metrics.horizontalAdvance(character);
+    // The bounds that Qt gives leave out a dot here and there: a margin takes them in.
+    int margin = 2 + key.height / 8;
+    QRect bounds =
+        metrics.boundingRect(character).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    shape->runs = drawnRuns(font, character, window ? bounds & *window : bounds);
+    return shape;
+}
+
+bool isLarge(const GlyphKey& key) {
+    return key.height > kLargestKept || key.width > kLargestKept;
+}
+
+class GlyphStore {
+  public:
+    // A large character is kept without its runs (an empty window), for its advance.
+    std::shared_ptr<const GlyphShape> shape(const GlyphKey& key) {
+        std::lock_guard lock(mutex_);
+        auto found = shapes_.find(key);
+        if (found != shapes_.end())
+            return found->second;
+        if (shapes_.size() >= kMostKept)
+            shapes_.clear();
+        return shapes_[key] = makeShape(key, isLarge(key) ? std::optional(QRect()) : std::nullopt);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::map<GlyphKey, std::shared_ptr<const GlyphShape>> shapes_;
+};
+
+GlyphStore& store() {
+    static GlyphStore glyphs;
+    return glyphs;
+}
+
+std::u32string charactersOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdU32String();
+}
+
+}  // namespace
+
+std::vector<PlacedGlyph> typeset(std::string_view text, int height, int width, int cellAdvance,
+                                 QRect window) {
+    std::vector<PlacedGlyph> line;
+    double pen = 0;
+    for (char32_t character : charactersOf(text)) {
+        GlyphKey key{character, height, width};
+        int at = cellAdvance > 0 ? static_cast<int>(line.size()) * cellAdvance
+                                 : static_cast<int>(std::lround(pen));
+        std::shared_ptr<const GlyphShape> shape =
+            isLarge(key) ? makeShape(key, window.translated(-at, 0)) : store().shape(key);
+        pen += shape->advance;
+        line.push_back({std::move(shape), at});
+    }
+    return line;
+}
+
+int typesetWidth(std::string_view text, int height, int width) {
+    double pen = 0;
+    for (char32_t character : charactersOf(text))
+        pen += store().shape({character, height, width})->advance;
+    return static_cast<int>(std::lround(pen));
+}
+
+}  // namespace zorvik::preview
