@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include <QBuffer>
 #include <QImage>
 
 #include "preview/job_renderer.h"
 #include "preview/label_font.h"
+#include "preview/monochrome_png.h"
 #include "preview/scene_painter.h"
 
 namespace {
@@ -96,12 +96,9 @@ std::string typicalSbplLabel(int n) {
            number + "\r\n\033Q1\r\n\033Z\r\n";
 }
 
+// Both the preview and the blank picture go through the writer of `zorvik preview`.
 QByteArray png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return zorvik::preview::monochromePng(image).value_or(QByteArray());
 }
 
 double previewSeconds(zorvik::PrinterLanguage language, const std::vector<std::string>& labels,
@@ -118,7 +115,8 @@ double blankSeconds(std::size_t count, QSize size, std::size_t& bytes) {
     auto start = Clock::now();
     for (std::size_t i = 0; i < count; ++i) {
         QImage blank(size, QImage::Format_Mono);
-        blank.fill(1);
+        blank.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        blank.fill(0);
         bytes += png(blank).size();
     }
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -117,10 +117,51 @@ void DotCanvas::fillLabelRect(int left, int top, int right, int bottom, Ink ink)
         inkSpan(bits + y * stride, left, right, ink);
 }
 
-std::vector<DotRect> inkedRuns(QRect window, const std::function<void(QPainter&)>& paint) {
-    std::vector<DotRect> runs;
+namespace {
+
+// The rectangles of ink of a grey picture: each row's runs of dark pixels, a run that continues
+// one of the row above with the same columns growing that rectangle down (the stems of letters,
+// the sides of shapes), so that far fewer rectangles are inked.
+std::vector<DotRect> inkRectangles(const QImage& grey, QPoint offset) {
+    std::vector<DotRect> rectangles;
+    std::vector<std::size_t> above;  // the rectangles that reach the row above, left to right
+    std::vector<std::size_t> here;
+    const int width = grey.width();
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        here.clear();
+        std::size_t candidate = 0;
+        int x = 0;
+        while (x < width) {
+            if (row[x] >= 128) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < width && row[x] < 128)
+                ++x;
+            int left = offset.x() + start;
+            while (candidate < above.size() && rectangles[above[candidate]].left < left)
+                ++candidate;
+            if (candidate < above.size() && rectangles[above[candidate]].left == left &&
+                rectangles[above[candidate]].width == x - start) {
+                ++rectangles[above[candidate]].height;
+                here.push_back(above[candidate]);
+            } else {
+                here.push_back(rectangles.size());
+                rectangles.push_back({left, offset.y() + y, x - start, 1});
+            }
+        }
+        std::swap(above, here);
+    }
+    return rectangles;
+}
+
+}  // namespace
+
+std::vector<DotRect> paintedRectangles(QRect window, const std::function<void(QPainter&)>& paint) {
     if (window.isEmpty())
-        return runs;
+        return {};
     QImage grey(window.size(), QImage::Format_Grayscale8);
     grey.fill(Qt::white);
     QPainter painter(&grey);
@@ -131,21 +172,7 @@ std::vector<DotRect> inkedRuns(QRect window, const std::function<void(QPainter&)
     painter.setBrush(Qt::black);
     paint(painter);
     painter.end();
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* row = grey.constScanLine(y);
-        int x = 0;
-        while (x < grey.width()) {
-            if (row[x] >= 128) {
-                ++x;
-                continue;
-            }
-            int start = x;
-            while (x < grey.width() && row[x] < 128)
-                ++x;
-            runs.push_back({window.left() + start, window.top() + y, x - start, 1});
-        }
-    }
-    return runs;
+    return inkRectangles(grey, window.topLeft());
 }
 
 }  // namespace zorvik::preview

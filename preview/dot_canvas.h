@@ -43,9 +43,9 @@ class DotCanvas {
     bool upsideDown_;
 };
 
-// The runs of ink of what `paint` draws in `window` (in the coordinates `paint` draws in), one
-// dot high each: curves and letters are drawn once by Qt's painter, black on white without
-// smoothing, into a grey picture no larger than the window.
-std::vector<DotRect> inkedRuns(QRect window, const std::function<void(QPainter&)>& paint);
+// The rectangles of ink of what `paint` draws in `window` (in the coordinates `paint` draws in):
+// curves and letters are drawn once by Qt's painter, black on white without smoothing, into a
+// grey picture no larger than the window.
+std::vector<DotRect> paintedRectangles(QRect window, const std::function<void(QPainter&)>& paint);
 
 }  // namespace zorvik::preview

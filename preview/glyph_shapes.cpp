@@ -31,15 +31,15 @@ QString textOf(char32_t character) {
     return QString::fromUcs4(&character, 1);
 }
 
-// The runs of the character within `window`, relative to its pen.
-std::vector<DotRect> drawnRuns(const QFont& font, const QString& character, QRect window) {
-    return inkedRuns(window, [&](QPainter& painter) {
+// The rectangles of the character within `window`, relative to its pen.
+std::vector<DotRect> drawnRectangles(const QFont& font, const QString& character, QRect window) {
+    return paintedRectangles(window, [&](QPainter& painter) {
         painter.setFont(font);
         painter.drawText(QPointF(0, 0), character);
     });
 }
 
-// The character's shape; its runs only within `window`, relative to its pen.
+// The character's shape; its rectangles only within `window`, relative to its pen.
 std::shared_ptr<GlyphShape> makeShape(const GlyphKey& key, std::optional<QRect> window) {
     QFont font = LabelFont::at(key.height, key.width);
     QFontMetricsF metrics(font);
@@ -50,7 +50,7 @@ std::shared_ptr<GlyphShape> makeShape(const GlyphKey& key, std::optional<QRect> 
     int margin = 2 + key.height / 8;
     QRect bounds =
         metrics.boundingRect(character).toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    shape->runs = drawnRuns(font, character, window ? bounds & *window : bounds);
+    shape->rectangles = drawnRectangles(font, character, window ? bounds & *window : bounds);
     return shape;
 }
 
@@ -60,7 +60,7 @@ bool isLarge(const GlyphKey& key) {
 
 class GlyphStore {
   public:
-    // A large character is kept without its runs (an empty window), for its advance.
+    // A large character is kept without its rectangles (an empty window), for its advance.
     std::shared_ptr<const GlyphShape> shape(const GlyphKey& key) {
         std::lock_guard lock(mutex_);
         auto found = shapes_.find(key);

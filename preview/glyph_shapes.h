@@ -10,10 +10,10 @@
 
 namespace zorvik::preview {
 
-// One character of the label font as dots: its runs of ink relative to the pen, which stands on
-// the baseline, and how far it moves the pen.
+// One character of the label font as dots: its rectangles of ink relative to the pen, which stands
+// on the baseline, and how far it moves the pen.
 struct GlyphShape {
-    std::vector<DotRect> runs;
+    std::vector<DotRect> rectangles;
     double advance = 0;
 };
 

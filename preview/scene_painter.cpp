@@ -1,28 +1,35 @@
 #include "preview/scene_painter.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include "preview/dot_canvas.h"
 #include "preview/glyph_shapes.h"
 #include "preview/label_font.h"
+#include "preview/monochrome_png.h"
 
 namespace zorvik::preview {
 
 namespace {
 
-void paintText(const TextThing& text, Ink ink, DotCanvas& canvas) {
+void paintText(const TextThing& text, Ink inkOf, DotCanvas& canvas) {
     if (text.height <= 0 || text.width <= 0)
         return;
     int baseline = text.top + LabelFont::baseline(text.height);
     QRect window = canvas.visible(text.at).translated(-text.left, -baseline);
     for (const PlacedGlyph& glyph :
          typeset(text.text, text.height, text.width, text.cellAdvance, window)) {
-        for (DotRect run : glyph.shape->runs) {
-            run.left += text.left + glyph.pen;
-            run.top += baseline;
-            canvas.fill(text.at, run, ink);
+        for (DotRect ink : glyph.shape->rectangles) {
+            ink.left += text.left + glyph.pen;
+            ink.top += baseline;
+            canvas.fill(text.at, ink, inkOf);
         }
     }
 }
@@ -73,18 +80,59 @@ QPainterPath outline(const ShapeThing& shape) {
     return path;
 }
 
+std::vector<DotRect> shapeRectangles(const ShapeThing& shape, QRect window) {
+    QPainterPath path = outline(shape);
+    return paintedRectangles(window, [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.drawPath(path);
+    });
+}
+
+// The rectangles of a whole curved shape, kept for the shapes that a job draws again and again
+// (a rounded price box on every label).
+class ShapeStore {
+  public:
+    // Whether the shape is one to keep: not too large, and wholly on the label.
+    static bool keeps(const ShapeThing& shape, QRect visible) {
+        return long(shape.width) * shape.height <= kLargestKept &&
+               visible.contains(QRect(0, 0, shape.width, shape.height));
+    }
+
+    std::shared_ptr<const std::vector<DotRect>> rectangles(const ShapeThing& shape) {
+        Key key{shape.shape, shape.width, shape.height, shape.thickness, shape.rounding};
+        std::lock_guard lock(mutex_);
+        auto found = shapes_.find(key);
+        if (found != shapes_.end())
+            return found->second;
+        if (shapes_.size() >= kMostKept)
+            shapes_.clear();
+        return shapes_[key] = std::make_shared<const std::vector<DotRect>>(
+                   shapeRectangles(shape, QRect(0, 0, shape.width, shape.height)));
+    }
+
+  private:
+    using Key = std::tuple<Shape, int, int, int, int>;
+    static constexpr std::size_t kMostKept = 200;
+    static constexpr long kLargestKept = 1024L * 1024L;  // dots
+    std::mutex mutex_;
+    std::map<Key, std::shared_ptr<const std::vector<DotRect>>> shapes_;
+};
+
 void paintShape(const ShapeThing& shape, Ink ink, DotCanvas& canvas) {
     if (shape.shape == Shape::Box && shape.rounding == 0) {
         paintBox(shape, ink, canvas);
         return;
     }
-    QRect window = canvas.visible(shape.at) & QRect(0, 0, shape.width, shape.height);
-    QPainterPath path = outline(shape);
-    for (const DotRect& run : inkedRuns(window, [&](QPainter& painter) {
-             painter.setPen(Qt::NoPen);
-             painter.drawPath(path);
-         }))
-        canvas.fill(shape.at, run, ink);
+    static ShapeStore store;
+    QRect visible = canvas.visible(shape.at);
+    if (ShapeStore::keeps(shape, visible)) {
+        for (const DotRect& rectangle : *store.rectangles(shape))
+            canvas.fill(shape.at, rectangle, ink);
+        return;
+    }
+    for (const DotRect& rectangle :
+         shapeRectangles(shape, visible & QRect(0, 0, shape.width, shape.height)))
+        canvas.fill(shape.at, rectangle, ink);
 }
 
 // Each run of inked modules in a row is one rectangle.
@@ -129,8 +177,12 @@ QImage labelImage(const LabelScene& label) {
     return canvas.take();
 }
 
+// Written to a new file that replaces `path` only when whole.
 bool writeLabelPng(const LabelScene& label, const std::string& path) {
-    return labelImage(label).save(QString::fromStdString(path), "PNG");
+    std::optional<QByteArray> png = monochromePng(labelImage(label));
+    QSaveFile file(QString::fromStdString(path));
+    return png && file.open(QIODevice::WriteOnly) && file.write(*png) == png->size() &&
+           file.commit();
 }
 
 bool writeLabelsPdf(const std::vector<LabelScene>& labels, const std::string& path) {
