@@ -1,14 +1,13 @@
 #include "preview/glyph_shapes.h"
 
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <tuple>
 
 #include <QFontMetricsF>
 #include <QString>
 
+#include "preview/kept_drawings.h"
 #include "preview/label_font.h"
 
 namespace zorvik::preview {
@@ -58,27 +57,11 @@ bool isLarge(const GlyphKey& key) {
     return key.height > kLargestKept || key.width > kLargestKept;
 }
 
-class GlyphStore {
-  public:
-    // A large character is kept without its rectangles (an empty window), for its advance.
-    std::shared_ptr<const GlyphShape> shape(const GlyphKey& key) {
-        std::lock_guard lock(mutex_);
-        auto found = shapes_.find(key);
-        if (found != shapes_.end())
-            return found->second;
-        if (shapes_.size() >= kMostKept)
-            shapes_.clear();
-        return shapes_[key] = makeShape(key, isLarge(key) ? std::optional(QRect()) : std::nullopt);
-    }
-
-  private:
-    std::mutex mutex_;
-    std::map<GlyphKey, std::shared_ptr<const GlyphShape>> shapes_;
-};
-
-GlyphStore& store() {
-    static GlyphStore glyphs;
-    return glyphs;
+// A large character is kept without its rectangles (an empty window), for its advance.
+std::shared_ptr<const GlyphShape> keptShape(const GlyphKey& key) {
+    static KeptDrawings<GlyphKey, GlyphShape> kept(kMostKept);
+    return kept.get(
+        key, [&] { return *makeShape(key, isLarge(key) ? std::optional(QRect()) : std::nullopt); });
 }
 
 std::u32string charactersOf(std::string_view text) {
@@ -96,7 +79,7 @@ std::vector<PlacedGlyph> typeset(std::string_view text, int height, int width, i
         int at = cellAdvance > 0 ? static_cast<int>(line.size()) * cellAdvance
                                  : static_cast<int>(std::lround(pen));
         std::shared_ptr<const GlyphShape> shape =
-            isLarge(key) ? makeShape(key, window.translated(-at, 0)) : store().shape(key);
+            isLarge(key) ? makeShape(key, window.translated(-at, 0)) : keptShape(key);
         pen += shape->advance;
         line.push_back({std::move(shape), at});
     }
@@ -106,7 +89,7 @@ std::vector<PlacedGlyph> typeset(std::string_view text, int height, int width, i
 int typesetWidth(std::string_view text, int height, int width) {
     double pen = 0;
     for (char32_t character : charactersOf(text))
-        pen += store().shape({character, height, width})->advance;
+        pen += keptShape({character, height, width})->advance;
     return static_cast<int>(std::lround(pen));
 }
 

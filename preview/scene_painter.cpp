@@ -1,8 +1,6 @@
 #include "preview/scene_painter.h"
 
-#include <map>
 #include <memory>
-#include <mutex>
 #include <tuple>
 
 #include <QPageSize>
@@ -12,6 +10,7 @@
 
 #include "preview/dot_canvas.h"
 #include "preview/glyph_shapes.h"
+#include "preview/kept_drawings.h"
 #include "preview/label_font.h"
 #include "preview/monochrome_png.h"
 
@@ -88,45 +87,28 @@ std::vector<DotRect> shapeRectangles(const ShapeThing& shape, QRect window) {
     });
 }
 
-// The rectangles of a whole curved shape, kept for the shapes that a job draws again and again
-// (a rounded price box on every label).
-class ShapeStore {
-  public:
-    // Whether the shape is one to keep: not too large, and wholly on the label.
-    static bool keeps(const ShapeThing& shape, QRect visible) {
-        return long(shape.width) * shape.height <= kLargestKept &&
-               visible.contains(QRect(0, 0, shape.width, shape.height));
-    }
+// A curved shape is kept when it is not too large and lies wholly on the label: a job draws the
+// same rounded price box on every label.
+bool keepsShape(const ShapeThing& shape, QRect visible) {
+    return long(shape.width) * shape.height <= 1024L * 1024L &&
+           visible.contains(QRect(0, 0, shape.width, shape.height));
+}
 
-    std::shared_ptr<const std::vector<DotRect>> rectangles(const ShapeThing& shape) {
-        Key key{shape.shape, shape.width, shape.height, shape.thickness, shape.rounding};
-        std::lock_guard lock(mutex_);
-        auto found = shapes_.find(key);
-        if (found != shapes_.end())
-            return found->second;
-        if (shapes_.size() >= kMostKept)
-            shapes_.clear();
-        return shapes_[key] = std::make_shared<const std::vector<DotRect>>(
-                   shapeRectangles(shape, QRect(0, 0, shape.width, shape.height)));
-    }
-
-  private:
+std::shared_ptr<const std::vector<DotRect>> keptShape(const ShapeThing& shape) {
     using Key = std::tuple<Shape, int, int, int, int>;
-    static constexpr std::size_t kMostKept = 200;
-    static constexpr long kLargestKept = 1024L * 1024L;  // dots
-    std::mutex mutex_;
-    std::map<Key, std::shared_ptr<const std::vector<DotRect>>> shapes_;
-};
+    static KeptDrawings<Key, std::vector<DotRect>> kept(200);
+    return kept.get({shape.shape, shape.width, shape.height, shape.thickness, shape.rounding},
+                    [&] { return shapeRectangles(shape, QRect(0, 0, shape.width, shape.height)); });
+}
 
 void paintShape(const ShapeThing& shape, Ink ink, DotCanvas& canvas) {
     if (shape.shape == Shape::Box && shape.rounding == 0) {
         paintBox(shape, ink, canvas);
         return;
     }
-    static ShapeStore store;
     QRect visible = canvas.visible(shape.at);
-    if (ShapeStore::keeps(shape, visible)) {
-        for (const DotRect& rectangle : *store.rectangles(shape))
+    if (keepsShape(shape, visible)) {
+        for (const DotRect& rectangle : *keptShape(shape))
             canvas.fill(shape.at, rectangle, ink);
         return;
     }
