@@ -54,6 +54,8 @@ DotCanvas::DotCanvas(int width, int height, bool upsideDown)
       upsideDown_(upsideDown) {
     image_.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     image_.fill(0);
+    bits_ = image_.bits();
+    stride_ = image_.bytesPerLine();
 }
 
 // A dot (u, v) of a thing turned clockwise by a quarter turn lands at (x - v - 1, y + u): the
@@ -111,10 +113,8 @@ void DotCanvas::fillLabelRect(int left, int top, int right, int bottom, Ink ink)
     bottom = std::min(bottom, height_);
     if (left >= right || top >= bottom)
         return;
-    uchar* bits = image_.bits();
-    qsizetype stride = image_.bytesPerLine();
     for (int y = top; y < bottom; ++y)
-        inkSpan(bits + y * stride, left, right, ink);
+        inkSpan(bits_ + y * stride_, left, right, ink);
 }
 
 namespace {

@@ -38,6 +38,8 @@ class DotCanvas {
     void fillLabelRect(int left, int top, int right, int bottom, Ink ink);
 
     QImage image_;
+    uchar* bits_;
+    qsizetype stride_;
     int width_;
     int height_;
     bool upsideDown_;

@@ -83,6 +83,10 @@ void SbplLabel::follow(const SbplCommand& command) {
         label_.width = wholeNumber(parameters.substr(4, 4)).value_or(0);
     } else if (name == "FW") {
         followed = line(parameters);
+    } else if (name == "(") {
+        followed = reverseArea(parameters);
+    } else if (name == "BK") {
+        followed = pdf417(parameters);
     } else if (name == "B" || name == "BD" || name == "D" || name == "2D" || name == "DN" ||
                name == "DS") {
         followed = barcode(command);
@@ -169,6 +173,48 @@ bool SbplLabel::line(std::string_view parameters) {
     return true;
 }
 
+// ( aaaa,bbbb: the area aaaa dots wide and bbbb high from the position is printed reversed, with
+// whatever was drawn in it before.
+bool SbplLabel::reverseArea(std::string_view parameters) {
+    std::size_t comma = parameters.find(',');
+    if (comma == std::string_view::npos)
+        return false;
+    std::optional<int> width = wholeNumber(parameters.substr(0, comma));
+    std::optional<int> height = wholeNumber(parameters.substr(comma + 1));
+    if (!width || !height || *width <= 0 || *height <= 0)
+        return false;
+    int w = std::min(*width, 9999);
+    int h = std::min(*height, 9999);
+    add(ShapeThing{{x_, y_, Rotation::Normal}, Shape::Box, w, h, std::min(w, h), 0, Ink::Reverse},
+        {w, h});
+    return true;
+}
+
+// BK aa bb c dd ee ffff data: PDF417 of aa-dot modules in rows bb dots high, security level c,
+// dd code words to a row and ee rows (00 lets the printer choose), ffff characters of data.
+bool SbplLabel::pdf417(std::string_view parameters) {
+    if (parameters.size() < 13)
+        return false;
+    std::optional<int> module = wholeNumber(parameters.substr(0, 2));
+    std::optional<int> rowHeight = wholeNumber(parameters.substr(2, 2));
+    std::optional<int> security = wholeNumber(parameters.substr(4, 1));
+    std::optional<int> columns = wholeNumber(parameters.substr(5, 2));
+    std::optional<int> rows = wholeNumber(parameters.substr(7, 2));
+    std::optional<int> count = wholeNumber(parameters.substr(9, 4));
+    if (!module || !rowHeight || !security || !columns || !rows || !count || *module == 0)
+        return false;
+    BarcodeRequest request;
+    request.symbology = Symbology::Pdf417;
+    request.data = std::string(parameters.substr(13, static_cast<std::size_t>(*count)));
+    request.pdfSecurity = std::min(*security, 8);
+    request.pdfColumns = std::min(*columns, 30);
+    request.pdfRows = *rows >= 3 ? std::min(*rows, 90) : 0;
+    SymbolLayout layout;
+    layout.module = std::min(*module, 40);
+    layout.rowHeight = std::clamp(*rowHeight, 1, 99);
+    return addBarcode(request, layout);
+}
+
 // B a bb ccc data (ratio 1:3), BD (2:5) and D (1:2, with the human-readable line beneath):
 // symbology a, narrow bar bb dots, bars ccc dots high. 2D30,e,mm,... then DN nnnn,data or
 // DS n,data: a QR code of mm-dot modules; 2D50,mm,... a Data Matrix.
@@ -223,6 +269,10 @@ bool SbplLabel::barcode(const SbplCommand& command) {
         layout.barHeight = std::max(1, *height);
         layout.humanReadable = name == "D";
     }
+    return addBarcode(request, layout);
+}
+
+bool SbplLabel::addBarcode(const BarcodeRequest& request, const SymbolLayout& layout) {
     EncodedSymbol symbol = encodeSymbol(request);
     if (!symbol.error.empty())
         return false;

@@ -31,6 +31,9 @@ class SbplLabel {
     bool text(const SbplCommand& command);
     bool line(std::string_view parameters);
     bool barcode(const SbplCommand& command);
+    bool pdf417(std::string_view parameters);
+    bool addBarcode(const BarcodeRequest& request, const SymbolLayout& layout);
+    bool reverseArea(std::string_view parameters);
     void add(DrawnThing thing, SymbolSize size);
     void rectangle(int x, int y, int width, int height);
 

@@ -82,6 +82,8 @@ const BarcodeCase kBarcodes[] = {
     {"QrCode", "~H0050~V0050~2D30,M,05,1,0~DN0013,SKU-750104421", "zbarimg", "SKU-750104421"},
     {"DataMatrix", "~H0050~V0050~2D50,06,000,000~DN0013,SKU-750104421", "dmtxread",
      "SKU-750104421"},
+    {"Pdf417", "~H0050~V0050~BK0310400000021PDF417 PDF417 PDF417", "ZXingReader",
+     "PDF417 PDF417 PDF417"},
 };
 
 class SbplBarcodeTest : public ::testing::TestWithParam<BarcodeCase> {};
@@ -96,6 +98,22 @@ TEST_P(SbplBarcodeTest, DecodesToItsData) {
 
 INSTANTIATE_TEST_SUITE_P(Sbpl, SbplBarcodeTest, ::testing::ValuesIn(kBarcodes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// <ESC>( turns the dots of its area, those of the text drawn before it included.
+TEST(SbplLayout, ReverseAreaTurnsWhatLiesBeneath) {
+    QImage image = drawn("~H0100~V0100~L0202~XMAB\r\n~H0090~V0090~(0150,0070");
+    EXPECT_TRUE(isInk(image, 91, 91));
+    EXPECT_TRUE(isInk(image, 238, 158));
+    EXPECT_FALSE(isInk(image, 240, 160));
+    EXPECT_FALSE(isInk(image, 89, 89));
+    // White letters stand in the black area: it is not wholly inked.
+    QRect area(90, 90, 150, 70);
+    int white = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            white += isInk(image, x, y) ? 0 : 1;
+    EXPECT_GT(white, 200);
+}
 
 // <ESC>D draws its human-readable line beneath the bars: every row of the bars is the same, and
 // the characters' ink lies below them.
@@ -116,7 +134,7 @@ TEST(SbplLayout, HumanReadableLineStandsBelowTheBars) {
 
 TEST(SbplJob, LabelsQuantitiesAndWhatIsNotDrawn) {
     std::string job = label("~H0050~V0050~XSUNO\r\n~Q0012\r\n~#E3~CS6") +
-                      label("~H0050~V0050~XSDOS\r\n~(0100,0100\r\n~B1031X0NOT*CODE\r\n~RX9") +
+                      label("~H0050~V0050~XSDOS\r\n~$A,100,100,0\r\n~B1031X0NOT*CODE\r\n~RX9") +
                       "\x1B"
                       "E\r\n\x1B"
                       "A\r\n";
@@ -129,7 +147,7 @@ TEST(SbplJob, LabelsQuantitiesAndWhatIsNotDrawn) {
         messages.push_back(missing.message());
     EXPECT_EQ(messages,
               (std::vector<std::string>{
-                  "no dibujado: <ESC>( en la línea 8", "no dibujado: <ESC>B en la línea 9",
+                  "no dibujado: <ESC>$ en la línea 8", "no dibujado: <ESC>B en la línea 9",
                   "no dibujado: <ESC>R en la línea 10", "no dibujado: <ESC>E en la línea 12",
                   "no dibujado: <ESC>A en la línea 13"}));
 }
