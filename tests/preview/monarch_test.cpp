@@ -45,6 +45,22 @@ TEST(Monarch, TheBatchFillsItsFormatAtTheLabelSizeOfTheHeader) {
     EXPECT_GE(text.top(), 200 - 33);
 }
 
+// "HOLA" in a text field of 10 characters of 16-dot cells (font 1 at width 2) from column 100:
+// left, centred and right in those 160 dots, balanced about the column, ending at it.
+TEST(Monarch, TextIsAlignedInItsFieldOrOnItsColumn) {
+    auto inkOf = [](char alignment) {
+        JobPicture picture =
+            renderMonarch(job(std::string("T,1,10,V,100,100,0,1,2,2,B,") + alignment + ",0,0 |\r\n",
+                              "1,\"HOLA\" |\r\n"),
+                          8);
+        return picture.labels.empty() ? QRect() : inkBox(labelImage(picture.labels[0]));
+    };
+    QRect left = inkOf('L');
+    EXPECT_NEAR(left.left(), 100, 3);
+    for (auto [alignment, shift] : {std::pair{'C', 48}, {'R', 96}, {'B', -32}, {'E', -64}})
+        EXPECT_EQ(inkOf(alignment), left.translated(shift, 0)) << alignment;
+}
+
 TEST(Monarch, BarcodesDecodeToTheBatchData) {
     struct Case {
         const char* field;
