@@ -1,5 +1,6 @@
 #include "preview/barcode_symbol.h"
 
+#include <cctype>
 #include <memory>
 
 #include <zint.h>
@@ -94,6 +95,35 @@ EncodedSymbol encodeSymbol(const BarcodeRequest& request) {
                         request.symbology == Symbology::Interleaved2Of5 ||
                         request.symbology == Symbology::Codabar;
     return encoded;
+}
+
+std::string qrFieldData(std::string_view data, int& errorLevel) {
+    std::size_t comma = data.find(',');
+    if (comma == std::string_view::npos || comma > 2)
+        return std::string(data);
+    switch (comma > 0 ? std::toupper(static_cast<unsigned char>(data[0])) : 'Q') {
+        case 'H':
+            errorLevel = 4;
+            break;
+        case 'M':
+            errorLevel = 2;
+            break;
+        case 'L':
+            errorLevel = 1;
+            break;
+        default:
+            errorLevel = 3;
+    }
+    std::string_view text = data.substr(comma + 1);
+    bool manual = comma == 2 && std::toupper(static_cast<unsigned char>(data[1])) == 'M';
+    if (manual && !text.empty()) {
+        char mode = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        if (mode == 'B' && text.size() >= 5)
+            text.remove_prefix(5);  // B and a four-digit byte count
+        else if (mode == 'N' || mode == 'A')
+            text.remove_prefix(1);
+    }
+    return std::string(text);
 }
 
 // Bars and spaces alternate, so every run of equal modules is one of them: a run of one module

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvik::preview {
@@ -45,6 +46,11 @@ struct EncodedSymbol {
 
 // Encodes with libzint; never throws.
 EncodedSymbol encodeSymbol(const BarcodeRequest& request);
+
+// The text of a QR code's field data led by its error correction and input mode ("QA,",
+// "HM,B0011..."), as ZPL and Monarch write it; `errorLevel` gets the level asked for (1 L to
+// 4 H).
+std::string qrFieldData(std::string_view data, int& errorLevel);
 
 // A code of two widths with its narrow bars and spaces `narrow` dots wide and its wide ones
 // `wide` dots, one column per dot: libzint draws such codes at a ratio of its own (2 or 3 to 1),

@@ -27,6 +27,8 @@ struct MonarchFont {
 };
 constexpr MonarchFont kFonts[] = {{8, 16}, {8, 16}, {6, 10}, {13, 26}, {12, 20}};
 
+constexpr int kQrCode = 36;
+
 // The barcode numbers of a field's font parameter.
 constexpr Symbology kBarcodes[] = {
     Symbology::UpcA,   Symbology::UpcA,    Symbology::UpcE, Symbology::Interleaved2Of5,
@@ -126,6 +128,8 @@ class MonarchLabel {
     // is the density selector in dots (at least 2): the references give densities per model.
     bool barcode(const MonarchField& field, const std::string& value) {
         int number = wholeNumber(field.at(6)).value_or(0);
+        if (number == kQrCode)
+            return qrCode(field, value);
         if (number < 1 || number > 8)
             return false;
         BarcodeRequest request;
@@ -142,6 +146,25 @@ class MonarchLabel {
         layout.module = std::clamp(wholeNumber(field.at(7)).value_or(2), 2, 10);
         layout.barHeight = std::max(1, toDots(field.at(8)));
         layout.humanReadable = field.at(9) != "8";
+        SymbolSize size = symbolSize(symbol, layout);
+        Placement place = turnedAboutLowerLeft(rotationOf(field.at(11)), toDots(field.at(5)),
+                                               label_.height - toDots(field.at(4)), size);
+        addSymbol(label_, place, symbol, layout);
+        return true;
+    }
+
+    // Barcode 36: a QR code whose data starts with its error correction and input mode, as in
+    // "HM,N0123"; the printer makes it as large as fits in the height, so its module is the
+    // height over its rows.
+    bool qrCode(const MonarchField& field, const std::string& value) {
+        BarcodeRequest request;
+        request.symbology = Symbology::QrCode;
+        request.data = qrFieldData(value, request.qrErrorLevel);
+        EncodedSymbol symbol = encodeSymbol(request);
+        if (!symbol.error.empty())
+            return false;
+        SymbolLayout layout;
+        layout.module = std::clamp(toDots(field.at(8)) / std::max(1, symbol.rows), 1, 40);
         SymbolSize size = symbolSize(symbol, layout);
         Placement place = turnedAboutLowerLeft(rotationOf(field.at(11)), toDots(field.at(5)),
                                                label_.height - toDots(field.at(4)), size);

@@ -32,37 +32,6 @@ std::string code128Data(std::string_view data) {
     return bytes;
 }
 
-// The data after a QR code's "QA," (error correction, input mode): the level chosen and the
-// text encoded.
-std::string qrData(std::string_view data, int& errorLevel) {
-    std::size_t comma = data.find(',');
-    if (comma == std::string_view::npos || comma > 2)
-        return std::string(data);
-    switch (comma > 0 ? std::toupper(static_cast<unsigned char>(data[0])) : 'Q') {
-        case 'H':
-            errorLevel = 4;
-            break;
-        case 'M':
-            errorLevel = 2;
-            break;
-        case 'L':
-            errorLevel = 1;
-            break;
-        default:
-            errorLevel = 3;
-    }
-    std::string_view text = data.substr(comma + 1);
-    bool manual = comma == 2 && std::toupper(static_cast<unsigned char>(data[1])) == 'M';
-    if (manual && !text.empty()) {
-        char mode = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-        if (mode == 'B' && text.size() >= 5)
-            text.remove_prefix(5);  // B and a four-digit byte count
-        else if (mode == 'N' || mode == 'A')
-            text.remove_prefix(1);
-    }
-    return std::string(text);
-}
-
 std::string digitsUpTo(std::string_view data, std::size_t count) {
     return std::string(data.substr(0, count));
 }
@@ -187,7 +156,7 @@ void ZplFormat::drawBarcode(const PendingBarcode& barcode, const std::string& da
             request.data = code128Data(data);
             break;
         case Symbology::QrCode:
-            request.data = qrData(data, request.qrErrorLevel);
+            request.data = qrFieldData(data, request.qrErrorLevel);
             break;
         case Symbology::Codabar:
             request.data = barcode.codabarStart + data + barcode.codabarStop;

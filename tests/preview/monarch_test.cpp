@@ -71,7 +71,9 @@ TEST(Monarch, BarcodesDecodeToTheBatchData) {
          {Case{"B,1,20,V,50,40,8,2,100,8,L,0 |\r\n", "1,\"PEDIDO 45\" |\r\n", "PEDIDO 45"},
           Case{"B,1,12,V,50,40,1,3,100,7,L,0 |\r\n", "1,\"03600029145\" |\r\n", "0036000291452"},
           Case{"B,1,12,V,50,40,4,2,100,8,L,0 |\r\n", "1,\"CODE39\" |\r\n", "CODE39"},
-          Case{"B,1,12,V,250,60,8,2,150,8,L,3 |\r\n", "1,\"GIRADO\" |\r\n", "GIRADO"}}) {
+          Case{"B,1,12,V,250,60,8,2,150,8,L,3 |\r\n", "1,\"GIRADO\" |\r\n", "GIRADO"},
+          Case{"B,1,200,V,50,50,36,0,200,2,L,0 |\r\n", "1,\"HM,N0123456789012345\" |\r\n",
+               "0123456789012345"}}) {
         if (!hasProgram("zbarimg"))
             GTEST_SKIP() << "zbarimg is not installed";
         JobPicture picture = renderMonarch(job(barcode.field, barcode.data), 8);
