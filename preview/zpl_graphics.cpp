@@ -74,15 +74,17 @@ void ZplFormat::drawGraphic(const GraphicBytes& graphic, int magnifyX, int magni
     label_->things.push_back(std::move(picture));
 }
 
-// ^GFa,b,c,d,data: a is A (ASCII hexadecimal) or B (binary), c the picture's bytes, d the bytes
-// of a row.
+// ^GFa,b,c,d,data: a is A (ASCII hexadecimal), B (binary) or C (compressed binary), c the
+// picture's bytes, d the bytes of a row. Data in base64 (":B64:", ":Z64:" zlib) is read whatever
+// a says; compressed binary without it is not drawn.
 bool ZplFormat::graphicField(const ZplParameters& parameters, const ZplCommand&) {
     char format = parameters.letter(0).value_or('A');
     int totalBytes = parameters.number(2).value_or(0);
     int bytesPerRow = parameters.number(3).value_or(0);
     std::string data = parameters.text(4).value_or("");
+    bool base64 = data.starts_with(":B64:") || data.starts_with(":Z64:");
     std::optional<GraphicBytes> graphic;
-    if (format == 'A') {
+    if (format == 'A' || base64) {
         graphic = decodeAsciiGraphic(data, totalBytes, bytesPerRow);
     } else if (format == 'B' && acceptedGraphicSize(totalBytes, bytesPerRow)) {
         graphic = GraphicBytes{bytesPerRow, std::vector<std::uint8_t>(data.begin(), data.end())};

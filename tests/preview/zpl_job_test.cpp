@@ -62,6 +62,14 @@ TEST(ZplJob, GraphicFieldsAndStoredGraphicsAreDrawnDotForDot) {
     EXPECT_EQ(inkBox(label), QRect(100, 50, 16, 3));
     EXPECT_TRUE(isInk(label, 107, 51));
     EXPECT_FALSE(isInk(label, 108, 51));
+    // Compressed binary in base64 is read as in ^GFA; without base64 it is listed.
+    JobPicture compressed = renderJob(
+        "^XA^FO100,50^GFC,6,6,2,:B64:/wDwD/8A:1234^FS^XZ\r\n"
+        "^XA^FO100,50^GFC,6,6,2,\x01\x02\x03^FS^XZ");
+    ASSERT_EQ(compressed.labels.size(), 2u);
+    EXPECT_EQ(inkBox(labelImage(compressed.labels[0])), QRect(100, 50, 16, 3));
+    ASSERT_EQ(compressed.notDrawn.size(), 1u);
+    EXPECT_EQ(compressed.notDrawn[0].message(), "no dibujado: ^GF en la línea 2");
     // Stored, then recalled twice as large.
     QImage recalled = renderLabel("~DGR:LOGO.GRF,2,1,F0F0\r\n^XA^FO10,10^XGR:LOGO.GRF,2,3^FS^XZ");
     EXPECT_EQ(inkBox(recalled), QRect(10, 10, 8, 6));
