@@ -16,8 +16,9 @@ namespace {
 
 // Characters higher than this are drawn for the part of the label they cover, never kept.
 constexpr int kLargestKept = 400;
-// More shapes than this and the store starts again (a job of many sizes and scripts).
-constexpr std::size_t kMostKept = 20000;
+// More shapes than this (some tens of megabytes at most) and the store starts again: a job of
+// many sizes and scripts.
+constexpr std::size_t kMostKept = 4000;
 
 struct GlyphKey {
     char32_t character;
