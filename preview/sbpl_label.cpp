@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "jobs/cp1252.h"
 #include "preview/barcode_symbol.h"
@@ -38,6 +39,21 @@ constexpr BarcodeKind kBarcodes[] = {
     {'0', Symbology::Codabar}, {'1', Symbology::Code39},  {'2', Symbology::Interleaved2Of5},
     {'3', Symbology::Ean13},   {'4', Symbology::Ean8},    {'C', Symbology::Code93},
     {'E', Symbology::UpcE},    {'G', Symbology::Code128}, {'I', Symbology::Gs1_128}};
+
+// `text` split at `separator` into at most `count` parts, the last keeping the separators after
+// it.
+std::vector<std::string_view> splitAt(std::string_view text, char separator, std::size_t count) {
+    std::vector<std::string_view> parts;
+    while (parts.size() + 1 < count) {
+        std::size_t at = text.find(separator);
+        if (at == std::string_view::npos)
+            break;
+        parts.push_back(text.substr(0, at));
+        text.remove_prefix(at + 1);
+    }
+    parts.push_back(text);
+    return parts;
+}
 
 // Code 128 data with its start and subset codes (">F", ">G", ">H" and the like) taken out:
 // they choose how the data is encoded, not what it says.
@@ -83,6 +99,10 @@ void SbplLabel::follow(const SbplCommand& command) {
         label_.width = wholeNumber(parameters.substr(4, 4)).value_or(0);
     } else if (name == "FW") {
         followed = line(parameters);
+    } else if (name == "$") {
+        followed = vectorFont(parameters);
+    } else if (name == "RD") {
+        followed = rasterFont(parameters);
     } else if (name == "(") {
         followed = reverseArea(parameters);
     } else if (name == "BK") {
@@ -118,10 +138,58 @@ bool SbplLabel::text(const SbplCommand& command) {
     auto scaled = [&](int dots, int times) { return std::max(1, dots * dotsPerMm_ / 8) * times; };
     int width = scaled(font->width, widthTimes_);
     int height = scaled(font->height, heightTimes_);
-    int advance = width + pitch_ * widthTimes_;
-    std::string text = cp1252ToUtf8(command.parameters);
-    SymbolSize size{LabelFont::textWidth(text, height, width, advance), height};
-    add(TextThing{{x_, y_, rotation_}, 0, 0, height, width, advance, text, Ink::Black}, size);
+    addText(command.parameters, height, width, width + pitch_ * widthTimes_);
+    return true;
+}
+
+void SbplLabel::addText(std::string_view bytes, int height, int width, int cellAdvance) {
+    std::string text = cp1252ToUtf8(bytes);
+    SymbolSize size{LabelFont::textWidth(text, height, width, cellAdvance), height};
+    add(TextThing{{x_, y_, rotation_}, 0, 0, height, width, cellAdvance, text, Ink::Black}, size);
+}
+
+// $a,bbb,ccc,d chooses the vector font: a A proportional or B fixed, bbb the width and ccc the
+// height of a character in dots, d a variation (outlined, shaded, italic...), drawn as the
+// standard one. $=data then draws data in it.
+bool SbplLabel::vectorFont(std::string_view parameters) {
+    if (!parameters.empty() && parameters[0] == '=') {
+        if (!vectorFont_)
+            return false;
+        const ScalableSize& font = *vectorFont_;
+        addText(parameters.substr(1), font.height, font.width, font.fixed ? font.width : 0);
+        return true;
+    }
+    std::vector<std::string_view> fields = splitAt(parameters, ',', 4);
+    if (fields.size() < 3 || (fields[0] != "A" && fields[0] != "B"))
+        return false;
+    std::optional<int> width = wholeNumber(fields[1]);
+    std::optional<int> height = wholeNumber(fields[2]);
+    if (!width || !height || *width == 0 || *height == 0)
+        return false;
+    vectorFont_ = ScalableSize{std::min(*height, 4000), std::min(*width, 4000), fields[0] == "B"};
+    return true;
+}
+
+// RDabb,ccc,ddd,data: the raster font a (A a serif, B a sans serif face; both drawn in the label
+// font), ccc wide and ddd high in dots, or in points as P and two digits.
+bool SbplLabel::rasterFont(std::string_view parameters) {
+    std::vector<std::string_view> fields = splitAt(parameters, ',', 4);
+    if (fields.size() < 4 || fields[0].empty() || (fields[0][0] != 'A' && fields[0][0] != 'B'))
+        return false;
+    auto dots = [&](std::string_view size) -> std::optional<int> {
+        bool points = !size.empty() && size[0] == 'P';
+        std::optional<int> value = wholeNumber(points ? size.substr(1) : size);
+        if (!value || *value == 0)
+            return std::nullopt;
+        int inDots =
+            points ? static_cast<int>(std::lround(*value * 25.4 / 72 * dotsPerMm_)) : *value;
+        return std::clamp(inDots, 1, 4000);
+    };
+    std::optional<int> width = dots(fields[1]);
+    std::optional<int> height = dots(fields[2]);
+    if (!width || !height)
+        return false;
+    addText(fields[3], *height, *width, 0);
     return true;
 }
 

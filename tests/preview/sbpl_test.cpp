@@ -99,6 +99,24 @@ TEST_P(SbplBarcodeTest, DecodesToItsData) {
 INSTANTIATE_TEST_SUITE_P(Sbpl, SbplBarcodeTest, ::testing::ValuesIn(kBarcodes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The vector font ($ then $=) and the raster fonts (RD) are drawn at their size in dots or
+// points, below and right of the position.
+TEST(SbplLayout, ScalableFontsTakeTheirSize) {
+    for (auto [commands, height] : {std::pair{"~H0100~V0040~$A,080,100,0~$=HOLA", 100},
+                                    {"~H0100~V0040~RDB00,P24,P24,HOLA", 68},
+                                    {"~H0100~V0040~RDA00,060,060,HOLA", 60}}) {
+        QImage image = drawn(commands);
+        QRect ink = inkBox(image);
+        EXPECT_NEAR(ink.left(), 100, 6) << commands;
+        EXPECT_GE(ink.top(), 40) << commands;
+        EXPECT_LE(ink.bottom(), 40 + height) << commands;
+        EXPECT_GE(ink.height(), height / 2) << commands;
+        if (testing::hasProgram("tesseract")) {
+            EXPECT_NE(testing::readText(image).find("HOLA"), std::string::npos) << commands;
+        }
+    }
+}
+
 // <ESC>( turns the dots of its area, those of the text drawn before it included.
 TEST(SbplLayout, ReverseAreaTurnsWhatLiesBeneath) {
     QImage image = drawn("~H0100~V0100~L0202~XMAB\r\n~H0090~V0090~(0150,0070");
@@ -134,7 +152,7 @@ TEST(SbplLayout, HumanReadableLineStandsBelowTheBars) {
 
 TEST(SbplJob, LabelsQuantitiesAndWhatIsNotDrawn) {
     std::string job = label("~H0050~V0050~XSUNO\r\n~Q0012\r\n~#E3~CS6") +
-                      label("~H0050~V0050~XSDOS\r\n~$A,100,100,0\r\n~B1031X0NOT*CODE\r\n~RX9") +
+                      label("~H0050~V0050~XSDOS\r\n~$=SIN FUENTE\r\n~B1031X0NOT*CODE\r\n~RX9") +
                       "\x1B"
                       "E\r\n\x1B"
                       "A\r\n";
