@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jobs/cp1252.h"
+#include "jobs/line_commands.h"
 #include "preview/barcode_symbol.h"
 #include "preview/label_font.h"
 #include "preview/whole_number.h"
@@ -39,21 +40,6 @@ constexpr BarcodeKind kBarcodes[] = {
     {'0', Symbology::Codabar}, {'1', Symbology::Code39},  {'2', Symbology::Interleaved2Of5},
     {'3', Symbology::Ean13},   {'4', Symbology::Ean8},    {'C', Symbology::Code93},
     {'E', Symbology::UpcE},    {'G', Symbology::Code128}, {'I', Symbology::Gs1_128}};
-
-// `text` split at `separator` into at most `count` parts, the last keeping the separators after
-// it.
-std::vector<std::string_view> splitAt(std::string_view text, char separator, std::size_t count) {
-    std::vector<std::string_view> parts;
-    while (parts.size() + 1 < count) {
-        std::size_t at = text.find(separator);
-        if (at == std::string_view::npos)
-            break;
-        parts.push_back(text.substr(0, at));
-        text.remove_prefix(at + 1);
-    }
-    parts.push_back(text);
-    return parts;
-}
 
 // Code 128 data with its start and subset codes (">F", ">G", ">H" and the like) taken out:
 // they choose how the data is encoded, not what it says.
@@ -159,8 +145,9 @@ bool SbplLabel::vectorFont(std::string_view parameters) {
         addText(parameters.substr(1), font.height, font.width, font.fixed ? font.width : 0);
         return true;
     }
-    std::vector<std::string_view> fields = splitAt(parameters, ',', 4);
-    if (fields.size() < 3 || (fields[0] != "A" && fields[0] != "B"))
+    std::vector<std::string_view> fields;
+    splitAtCommas(parameters, 0, 4, fields);
+    if (fields[0] != "A" && fields[0] != "B")
         return false;
     std::optional<int> width = wholeNumber(fields[1]);
     std::optional<int> height = wholeNumber(fields[2]);
@@ -173,8 +160,10 @@ bool SbplLabel::vectorFont(std::string_view parameters) {
 // RDabb,ccc,ddd,data: the raster font a (A a serif, B a sans serif face; both drawn in the label
 // font), ccc wide and ddd high in dots, or in points as P and two digits.
 bool SbplLabel::rasterFont(std::string_view parameters) {
-    std::vector<std::string_view> fields = splitAt(parameters, ',', 4);
-    if (fields.size() < 4 || fields[0].empty() || (fields[0][0] != 'A' && fields[0][0] != 'B'))
+    std::vector<std::string_view> fields;
+    std::size_t textAt = splitAtCommas(parameters, 0, 3, fields);
+    if (textAt > parameters.size() || fields[0].empty() ||
+        (fields[0][0] != 'A' && fields[0][0] != 'B'))
         return false;
     auto dots = [&](std::string_view size) -> std::optional<int> {
         bool points = !size.empty() && size[0] == 'P';
@@ -189,7 +178,7 @@ bool SbplLabel::rasterFont(std::string_view parameters) {
     std::optional<int> height = dots(fields[2]);
     if (!width || !height)
         return false;
-    addText(fields[3], *height, *width, 0);
+    addText(parameters.substr(textAt), *height, *width, 0);
     return true;
 }
 
