@@ -25,6 +25,7 @@ int zintSymbology(Symbology symbology) {
             return BARCODE_C25INTER;
         case Symbology::Ean13:
         case Symbology::Ean8:
+        case Symbology::EanAddOn:
             return BARCODE_EANX;
         case Symbology::UpcA:
             return BARCODE_UPCA;

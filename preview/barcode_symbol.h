@@ -16,6 +16,7 @@ enum class Symbology {
     Interleaved2Of5,
     Ean13,
     Ean8,
+    EanAddOn,  // the 2- or 5-digit extension of a UPC or EAN code, alone
     UpcA,
     UpcE,
     QrCode,

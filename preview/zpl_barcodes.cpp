@@ -109,6 +109,12 @@ bool ZplFormat::upcE(const ZplParameters& parameters, const ZplCommand& command)
     return true;
 }
 
+// ^BSo,h,f: the 2- or 5-digit extension of a UPC or EAN code, its digits above its bars.
+bool ZplFormat::eanExtension(const ZplParameters& parameters, const ZplCommand& command) {
+    linearBarcode(command, Symbology::EanAddOn, parameters, 1, 2).interpretationAbove = true;
+    return true;
+}
+
 // ^BQa,b,c,d: only the normal orientation; c is the magnification (module size in dots).
 bool ZplFormat::qrCode(const ZplParameters& parameters, const ZplCommand& command) {
     PendingBarcode barcode;

@@ -71,6 +71,16 @@ bool ZplFormat::fieldData(const ZplParameters&, const ZplCommand& command) {
     return true;
 }
 
+// ^SNv,n,z: a number that counts up from v label after label; the first label prints v.
+bool ZplFormat::serialData(const ZplParameters& parameters, const ZplCommand& command) {
+    std::optional<std::string> start = parameters.text(0);
+    if (!start)
+        return false;
+    field_.data = *start;
+    field_.dataLine = command.line;
+    return true;
+}
+
 bool ZplFormat::fieldSeparator(const ZplParameters&, const ZplCommand&) {
     endField();
     return true;

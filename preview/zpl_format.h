@@ -113,6 +113,7 @@ class ZplFormat {
     bool fieldOrigin(const ZplParameters&, const ZplCommand&);
     bool fieldTypeset(const ZplParameters&, const ZplCommand&);
     bool fieldData(const ZplParameters&, const ZplCommand&);
+    bool serialData(const ZplParameters&, const ZplCommand&);
     bool fieldSeparator(const ZplParameters&, const ZplCommand&);
     bool fieldHex(const ZplParameters&, const ZplCommand&);
     bool fieldBlock(const ZplParameters&, const ZplCommand&);
@@ -133,6 +134,7 @@ class ZplFormat {
     bool ean8(const ZplParameters&, const ZplCommand&);
     bool upcA(const ZplParameters&, const ZplCommand&);
     bool upcE(const ZplParameters&, const ZplCommand&);
+    bool eanExtension(const ZplParameters&, const ZplCommand&);
     bool qrCode(const ZplParameters&, const ZplCommand&);
     bool dataMatrix(const ZplParameters&, const ZplCommand&);
     bool pdf417(const ZplParameters&, const ZplCommand&);

@@ -114,6 +114,20 @@ TEST(BarcodeLayout, BarsTakeTheModuleWidthAndHeightOfTheCommand) {
     EXPECT_EQ(typeset.top(), 250);
 }
 
+// ^BS: an EAN-2 extension alone, 20 modules of 2 dots, 60 dots high, its digits above the bars.
+TEST(BarcodeLayout, EanExtensionHasItsDigitsAboveItsBars) {
+    QImage label = renderLabel("^XA^FO100,100^BY2^BSN,60,Y^FD12^FS^XZ");
+    QRect ink = testing::inkBox(label);
+    QRect bars = testing::inkBox(label, QRect(0, ink.bottom() - 59, 400, 60));
+    EXPECT_EQ(bars.left(), 100);
+    EXPECT_GE(bars.width(), 36);
+    EXPECT_LE(bars.width(), 40);
+    EXPECT_NEAR(ink.top(), 100, 2);  // the digits' cell starts at the origin
+    QRect digits = testing::inkBox(label, QRect(0, 0, 400, bars.top()));
+    EXPECT_FALSE(digits.isEmpty());
+    EXPECT_LT(digits.bottom(), bars.top() - 1);
+}
+
 TEST(BarcodeLayout, InterpretationLineStandsBelowOrAbove) {
     QRect below = testing::inkBox(renderLabel("^XA^FO100,100^BCN,80,Y,N^FD12^FS^XZ"));
     QRect above = testing::inkBox(renderLabel("^XA^FO100,100^BCN,80,Y,Y^FD12^FS^XZ"));

@@ -102,6 +102,14 @@ TEST(ZplJob, StoredFormatIsFilledByTheLabelThatRecallsIt) {
     EXPECT_EQ(unknown.notDrawn[0].message(), "no dibujado: ^XF en la línea 1");
 }
 
+// ^SN counts up from its start value label after label: the first label prints that value.
+TEST(ZplJob, SerialFieldPrintsItsStartValue) {
+    JobPicture serial = renderJob("^XA^FO10,10^A0N,40,40^SN0041,1,Y^FS^PQ3^XZ");
+    EXPECT_TRUE(serial.notDrawn.empty());
+    EXPECT_EQ(labelImage(serial.labels.at(0)),
+              renderLabel("^XA^FO10,10^A0N,40,40^FD0041^FS^PQ3^XZ"));
+}
+
 TEST(ZplJob, WholeLabelReversedOrUpsideDown) {
     // Every field reversed: where two boxes overlap the dots are turned twice.
     QImage reversed =
