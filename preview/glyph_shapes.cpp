@@ -39,18 +39,19 @@ std::vector<DotRect> drawnRectangles(const QFont& font, const QString& character
     });
 }
 
-// The character's shape; its rectangles only within `window`, relative to its pen.
-std::shared_ptr<GlyphShape> makeShape(const GlyphKey& key, std::optional<QRect> window) {
+// The character's shape; with `within`, only its rectangles within that part of the label,
+// relative to its pen (none for an empty one).
+GlyphShape drawGlyph(const GlyphKey& key, std::optional<QRect> within) {
     QFont font = LabelFont::at(key.height, key.width);
     QFontMetricsF metrics(font);
     QString character = textOf(key.character);
-    auto shape = std::make_shared<GlyphShape>();
-    shape->advance = metrics.horizontalAdvance(character);
+    GlyphShape shape;
+    shape.advance = metrics.horizontalAdvance(character);
     // The bounds that Qt gives leave out a dot here and there: a margin takes them in.
     int margin = 2 + key.height / 8;
     QRect bounds =
         metrics.boundingRect(character).toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    shape->rectangles = drawnRectangles(font, character, window ? bounds & *window : bounds);
+    shape.rectangles = drawnRectangles(font, character, within ? bounds & *within : bounds);
     return shape;
 }
 
@@ -62,7 +63,7 @@ bool isLarge(const GlyphKey& key) {
 std::shared_ptr<const GlyphShape> keptShape(const GlyphKey& key) {
     static KeptDrawings<GlyphKey, GlyphShape> kept(kMostKept);
     return kept.get(
-        key, [&] { return *makeShape(key, isLarge(key) ? std::optional(QRect()) : std::nullopt); });
+        key, [&] { return drawGlyph(key, isLarge(key) ? std::optional(QRect()) : std::nullopt); });
 }
 
 std::u32string charactersOf(std::string_view text) {
@@ -80,7 +81,9 @@ std::vector<PlacedGlyph> typeset(std::string_view text, int height, int width, i
         int at = cellAdvance > 0 ? static_cast<int>(line.size()) * cellAdvance
                                  : static_cast<int>(std::lround(pen));
         std::shared_ptr<const GlyphShape> shape =
-            isLarge(key) ? makeShape(key, window.translated(-at, 0)) : keptShape(key);
+            isLarge(key)
+                ? std::make_shared<const GlyphShape>(drawGlyph(key, window.translated(-at, 0)))
+                : keptShape(key);
         pen += shape->advance;
         line.push_back({std::move(shape), at});
     }

@@ -18,17 +18,17 @@ namespace zorvik::preview {
 
 namespace {
 
-void paintText(const TextThing& text, Ink inkOf, DotCanvas& canvas) {
+void paintText(const TextThing& text, Ink ink, DotCanvas& canvas) {
     if (text.height <= 0 || text.width <= 0)
         return;
     int baseline = text.top + LabelFont::baseline(text.height);
     QRect window = canvas.visible(text.at).translated(-text.left, -baseline);
     for (const PlacedGlyph& glyph :
          typeset(text.text, text.height, text.width, text.cellAdvance, window)) {
-        for (DotRect ink : glyph.shape->rectangles) {
-            ink.left += text.left + glyph.pen;
-            ink.top += baseline;
-            canvas.fill(text.at, ink, inkOf);
+        for (DotRect rectangle : glyph.shape->rectangles) {
+            rectangle.left += text.left + glyph.pen;
+            rectangle.top += baseline;
+            canvas.fill(text.at, rectangle, ink);
         }
     }
 }
