@@ -1,13 +1,15 @@
 // Previewing 1,000 typical 4 x 6 in labels (text, a Code 128, a QR code, boxes) from their ZPL,
-// DPL and SBPL to a PNG each, against the floor of making a blank PNG of the same size. Each
-// language and the blank PNG run in turns, ROUNDS rounds (default 3); the median ratio of each
-// language is printed. PNGs are encoded in memory, so that the disk takes no part.
+// DPL and SBPL to a PNG each, against the floor of making a blank PNG of the same size. The
+// previews and the blank PNGs take turns every 20 labels, ROUNDS rounds (default 3) of each
+// language; the median ratio of each language is printed. PNGs are encoded in memory, so that
+// the disk takes no part.
 //
 //   build/bench/preview_bench [LABELS [ROUNDS [zpl|dpl|sbpl]...]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -101,11 +103,12 @@ QByteArray png(const QImage& image) {
     return zorvik::preview::monochromePng(image).value_or(QByteArray());
 }
 
+// Labels [first, last) previewed to PNGs.
 double previewSeconds(zorvik::PrinterLanguage language, const std::vector<std::string>& labels,
-                      std::size_t& bytes) {
+                      std::size_t first, std::size_t last, std::size_t& bytes) {
     auto start = Clock::now();
-    for (const std::string& job : labels) {
-        zorvik::preview::JobPicture picture = *zorvik::preview::renderJob(language, job);
+    for (std::size_t i = first; i < last; ++i) {
+        zorvik::preview::JobPicture picture = *zorvik::preview::renderJob(language, labels[i]);
         bytes += png(zorvik::preview::labelImage(picture.labels.front())).size();
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -120,6 +123,22 @@ double blankSeconds(std::size_t count, QSize size, std::size_t& bytes) {
         bytes += png(blank).size();
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The labels previewed and as many blank PNGs made, taking turns every few labels so that both
+// meet the same load of a shared machine: the seconds of each.
+std::pair<double, double> sideBySide(zorvik::PrinterLanguage language,
+                                     const std::vector<std::string>& labels, QSize size) {
+    constexpr std::size_t kTurn = 20;
+    double preview = 0;
+    double blank = 0;
+    std::size_t bytes = 0;
+    for (std::size_t first = 0; first < labels.size(); first += kTurn) {
+        std::size_t last = std::min(labels.size(), first + kTurn);
+        preview += previewSeconds(language, labels, first, last, bytes);
+        blank += blankSeconds(last - first, size, bytes);
+    }
+    return {preview, blank};
 }
 
 struct LanguageSet {
@@ -167,10 +186,7 @@ int main(int argc, char** argv) {
     }
     for (int round = 1; round <= rounds; ++round) {
         for (LanguageRun& run : runs) {
-            std::size_t previewBytes = 0;
-            std::size_t blankBytes = 0;
-            double preview = previewSeconds(run.set->language, run.labels, previewBytes);
-            double blank = blankSeconds(run.labels.size(), run.size, blankBytes);
+            auto [preview, blank] = sideBySide(run.set->language, run.labels, run.size);
             run.ratios.push_back(preview / blank);
             std::printf(
                 "round %d %-4s: preview %.3f ms/label, blank PNG %.3f ms/label, ratio %.2f\n",
