@@ -17,15 +17,19 @@ namespace zorvik::preview {
 
 namespace {
 
-// The printer's fonts at 8 dots/mm: character width and height in dots.
+// The printer's fonts at 8 dots/mm: character width and height in dots. The larger ones take a
+// digit before their text that turns their smoothing on or off.
 struct SbplFont {
     const char* name;
     int width;
     int height;
+    bool smoothingDigit = false;
 };
-constexpr SbplFont kFonts[] = {{"U", 5, 9},    {"S", 8, 15},   {"M", 13, 20},  {"XU", 5, 9},
-                               {"XS", 17, 17}, {"XM", 24, 24}, {"XL", 48, 48}, {"XB", 48, 48},
-                               {"OA", 15, 22}, {"OB", 20, 24}};
+constexpr SbplFont kFonts[] = {{"U", 5, 9},          {"S", 8, 15},         {"M", 13, 20},
+                               {"XU", 5, 9},         {"XS", 17, 17},       {"XM", 24, 24},
+                               {"XL", 48, 48},       {"XB", 48, 48, true}, {"WB", 18, 30, true},
+                               {"WL", 28, 52, true}, {"XW", 48, 48, true}, {"OA", 15, 22},
+                               {"OB", 20, 24}};
 
 // Commands that set up the printer or the print (speed, darkness, sensor, code page, print
 // length, base reference point) and the label's own start and end: followed without drawing.
@@ -124,7 +128,10 @@ bool SbplLabel::text(const SbplCommand& command) {
     auto scaled = [&](int dots, int times) { return std::max(1, dots * dotsPerMm_ / 8) * times; };
     int width = scaled(font->width, widthTimes_);
     int height = scaled(font->height, heightTimes_);
-    addText(command.parameters, height, width, width + pitch_ * widthTimes_);
+    std::string_view text = command.parameters;
+    if (font->smoothingDigit && !text.empty() && (text[0] == '0' || text[0] == '1'))
+        text.remove_prefix(1);
+    addText(text, height, width, width + pitch_ * widthTimes_);
     return true;
 }
 

@@ -90,12 +90,14 @@ bool ZplFormat::fieldSeparator(const ZplParameters&, const ZplCommand&) {
 void ZplFormat::endField() {
     if (field_.number && recalled_ && !fillingFormat_) {
         if (field_.data)
-            numberedData_[*field_.number] = *field_.data;
+            numberedData_[*field_.number] = {*field_.data, field_.dataLine};
     } else {
         auto given = field_.number && fillingFormat_ ? numberedData_.find(*field_.number)
                                                      : numberedData_.end();
-        if (given != numberedData_.end())
-            field_.data = given->second;
+        if (given != numberedData_.end()) {
+            field_.data = given->second.first;
+            field_.dataLine = given->second.second;
+        }
         if (field_.data)
             drawField();
     }

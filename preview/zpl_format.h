@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "preview/barcode_symbol.h"
@@ -201,7 +202,7 @@ class ZplFormat {
     std::optional<std::string> storing_;
     std::optional<std::string> recalled_;
     bool fillingFormat_ = false;
-    std::map<int, std::string> numberedData_;
+    std::map<int, std::pair<std::string, int>> numberedData_;  // the data and its line
 };
 
 // "R:NAME.GRF" and "NAME.GRF" name the same stored graphic or format.

@@ -55,6 +55,9 @@ TEST(SbplLayout, TextStandsBelowAndRightOfItsPositionAndGrowsWithTheExpansion) {
         EXPECT_LE(ink.bottom(), 40 + height) << expansion;
         EXPECT_GE(ink.height(), height / 2) << expansion;
     }
+    // The larger fonts take a smoothing digit before their text: it is not drawn.
+    EXPECT_EQ(drawn("~H0100~V0040~WB1HOLA"), drawn("~H0100~V0040~WBHOLA"));
+    EXPECT_LE(inkBox(drawn("~H0100~V0040~WL0HOLA")).bottom(), 40 + 52);
     // Turned 90 degrees clockwise (%3) about its position: the text runs down, left of it.
     QImage turned = drawn("~%3~H0300~V0040~XMHOLA");
     QRect ink = inkBox(turned);

@@ -96,6 +96,12 @@ TEST(ZplJob, StoredFormatIsFilledByTheLabelThatRecallsIt) {
     if (testing::hasProgram("zbarimg")) {
         EXPECT_EQ(testing::decodeWith("zbarimg", label.copy(0, 0, 390, 200)), "750104421");
     }
+    // Data that the field's barcode refuses is listed at the line of the recalling label.
+    JobPicture refused = renderJob(
+        "^XA^DFR:EXTRA.ZPL^FS^FO10,10^BSN,60,Y^FN2^FS^XZ\r\n^XA^XFR:EXTRA.ZPL^FS\r\n"
+        "^FN2^FDX9^FS^XZ");
+    ASSERT_EQ(refused.notDrawn.size(), 1u);
+    EXPECT_EQ(refused.notDrawn[0].message(), "no dibujado: ^BS en la línea 3");
     // Recalling a format never stored is listed.
     JobPicture unknown = renderJob("^XA^XFR:NINGUNO.ZPL^FS^XZ");
     ASSERT_EQ(unknown.notDrawn.size(), 1u);
