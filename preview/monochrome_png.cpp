@@ -49,7 +49,8 @@ std::optional<QByteArray> monochromePng(const QImage& image) {
         image.format() == QImage::Format_Mono && image.colorTable().size() == 2 &&
                 image.colorTable()[1] == qRgb(0, 0, 0)
             ? image
-            : image.convertToFormat(QImage::Format_Mono, {qRgb(255, 255, 255), qRgb(0, 0, 0)});
+            : image.convertToFormat(QImage::Format_Mono, {qRgb(255, 255, 255), qRgb(0, 0, 0)},
+                                    Qt::ThresholdDither);
     QByteArray bytes;
     if (mono.isNull() || !encode(mono, &bytes))
         return std::nullopt;
