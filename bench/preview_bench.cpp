@@ -1,20 +1,22 @@
 // Previewing 1,000 typical 4 x 6 in labels (text, a Code 128, a QR code, boxes) from their ZPL,
-// DPL or SBPL to a PNG each, against the floor of making a blank PNG of the same size. The two
-// run in turns, ROUNDS rounds (default 3); the median ratio is printed. PNGs are encoded in
-// memory, so that the disk takes no part.
+// DPL and SBPL to a PNG each, against the floor of making a blank PNG of the same size. The
+// previews and the blank PNGs take turns every 20 labels, ROUNDS rounds (default 3) of each
+// language; the median ratio of each language is printed. PNGs are encoded in memory, so that
+// the disk takes no part.
 //
-//   build/bench/preview_bench [LABELS [ROUNDS [zpl|dpl|sbpl]]]
+//   build/bench/preview_bench [LABELS [ROUNDS [zpl|dpl|sbpl]...]]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <QBuffer>
 #include <QImage>
 
 #include "preview/job_renderer.h"
 #include "preview/label_font.h"
+#include "preview/monochrome_png.h"
 #include "preview/scene_painter.h"
 
 namespace {
@@ -96,22 +98,18 @@ std::string typicalSbplLabel(int n) {
            number + "\r\n\033Q1\r\n\033Z\r\n";
 }
 
+// Both the preview and the blank picture go through the writer of `zorvik preview`.
 QByteArray png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return zorvik::preview::monochromePng(image).value_or(QByteArray());
 }
 
+// Labels [first, last) previewed to PNGs.
 double previewSeconds(zorvik::PrinterLanguage language, const std::vector<std::string>& labels,
-                      std::size_t& bytes) {
+                      std::size_t first, std::size_t last, std::size_t& bytes) {
     auto start = Clock::now();
-    for (const std::string& job : labels) {
-        zorvik::preview::JobPicture picture = *zorvik::preview::renderJob(language, job);
-        bytes +=
-            png(zorvik::preview::monochrome(zorvik::preview::labelImage(picture.labels.front())))
-                .size();
+    for (std::size_t i = first; i < last; ++i) {
+        zorvik::preview::JobPicture picture = *zorvik::preview::renderJob(language, labels[i]);
+        bytes += png(zorvik::preview::labelImage(picture.labels.front())).size();
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -120,10 +118,56 @@ double blankSeconds(std::size_t count, QSize size, std::size_t& bytes) {
     auto start = Clock::now();
     for (std::size_t i = 0; i < count; ++i) {
         QImage blank(size, QImage::Format_Mono);
-        blank.fill(1);
+        blank.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        blank.fill(0);
         bytes += png(blank).size();
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The labels previewed and as many blank PNGs made, taking turns every few labels so that both
+// meet the same load of a shared machine: the seconds of each.
+std::pair<double, double> sideBySide(zorvik::PrinterLanguage language,
+                                     const std::vector<std::string>& labels, QSize size) {
+    constexpr std::size_t kTurn = 20;
+    double preview = 0;
+    double blank = 0;
+    std::size_t bytes = 0;
+    for (std::size_t first = 0; first < labels.size(); first += kTurn) {
+        std::size_t last = std::min(labels.size(), first + kTurn);
+        preview += previewSeconds(language, labels, first, last, bytes);
+        blank += blankSeconds(last - first, size, bytes);
+    }
+    return {preview, blank};
+}
+
+struct LanguageSet {
+    const char* name;
+    zorvik::PrinterLanguage language;
+    std::string (*make)(int);
+};
+
+constexpr LanguageSet kLanguages[] = {
+    {"zpl", zorvik::PrinterLanguage::Zebra, typicalLabel},
+    {"dpl", zorvik::PrinterLanguage::Datamax, typicalDplLabel},
+    {"sbpl", zorvik::PrinterLanguage::Sato, typicalSbplLabel},
+};
+
+struct LanguageRun {
+    const LanguageSet* set;
+    std::vector<std::string> labels;
+    QSize size;
+    std::vector<double> ratios;
+};
+
+LanguageRun prepare(const LanguageSet& set, int count) {
+    LanguageRun run{&set, {}, {}, {}};
+    for (int n = 0; n < count; ++n)
+        run.labels.push_back(set.make(n));
+    const zorvik::preview::LabelScene first =
+        zorvik::preview::renderJob(set.language, run.labels.front())->labels.front();
+    run.size = QSize(first.width, first.height);
+    return run;
 }
 
 }  // namespace
@@ -131,32 +175,29 @@ double blankSeconds(std::size_t count, QSize size, std::size_t& bytes) {
 int main(int argc, char** argv) {
     int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    std::string name = argc > 3 ? argv[3] : "zpl";
-    zorvik::PrinterLanguage language = name == "dpl"    ? zorvik::PrinterLanguage::Datamax
-                                       : name == "sbpl" ? zorvik::PrinterLanguage::Sato
-                                                        : zorvik::PrinterLanguage::Zebra;
-    auto make = language == zorvik::PrinterLanguage::Datamax ? typicalDplLabel
-                : language == zorvik::PrinterLanguage::Sato  ? typicalSbplLabel
-                                                             : typicalLabel;
     zorvik::preview::GuiForText gui;
-    std::vector<std::string> labels;
-    for (int n = 0; n < count; ++n)
-        labels.push_back(make(n));
-    const zorvik::preview::LabelScene first =
-        zorvik::preview::renderJob(language, labels.front())->labels.front();
-    QSize size(first.width, first.height);
-    std::vector<double> ratios;
-    for (int round = 1; round <= rounds; ++round) {
-        std::size_t previewBytes = 0;
-        std::size_t blankBytes = 0;
-        double preview = previewSeconds(language, labels, previewBytes);
-        double blank = blankSeconds(labels.size(), size, blankBytes);
-        ratios.push_back(preview / blank);
-        std::printf("round %d: preview %.2f ms/label, blank PNG %.2f ms/label, ratio %.2f\n", round,
-                    1000 * preview / count, 1000 * blank / count, preview / blank);
+    std::vector<LanguageRun> runs;
+    for (const LanguageSet& set : kLanguages) {
+        bool asked = argc <= 3 || std::any_of(argv + 3, argv + argc, [&](const char* name) {
+                         return std::string(name) == set.name;
+                     });
+        if (asked)
+            runs.push_back(prepare(set, count));
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("median ratio to a blank PNG: %.2f (target at most 3)\n",
-                ratios[ratios.size() / 2]);
+    for (int round = 1; round <= rounds; ++round) {
+        for (LanguageRun& run : runs) {
+            auto [preview, blank] = sideBySide(run.set->language, run.labels, run.size);
+            run.ratios.push_back(preview / blank);
+            std::printf(
+                "round %d %-4s: preview %.3f ms/label, blank PNG %.3f ms/label, ratio %.2f\n",
+                round, run.set->name, 1000 * preview / count, 1000 * blank / count,
+                preview / blank);
+        }
+    }
+    for (LanguageRun& run : runs) {
+        std::sort(run.ratios.begin(), run.ratios.end());
+        std::printf("%s: median ratio to a blank PNG: %.2f (target at most 3)\n", run.set->name,
+                    run.ratios[run.ratios.size() / 2]);
+    }
     return 0;
 }

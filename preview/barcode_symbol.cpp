@@ -1,5 +1,6 @@
 #include "preview/barcode_symbol.h"
 
+#include <cctype>
 #include <memory>
 
 #include <zint.h>
@@ -24,6 +25,7 @@ int zintSymbology(Symbology symbology) {
             return BARCODE_C25INTER;
         case Symbology::Ean13:
         case Symbology::Ean8:
+        case Symbology::EanAddOn:
             return BARCODE_EANX;
         case Symbology::UpcA:
             return BARCODE_UPCA;
@@ -90,7 +92,59 @@ EncodedSymbol encodeSymbol(const BarcodeRequest& request) {
             encoded.modules[row * encoded.columns + column] = moduleSet(*symbol, row, column);
     }
     encoded.text = reinterpret_cast<const char*>(symbol->text);
+    encoded.twoWidths = request.symbology == Symbology::Code39 ||
+                        request.symbology == Symbology::Interleaved2Of5 ||
+                        request.symbology == Symbology::Codabar;
     return encoded;
+}
+
+std::string qrFieldData(std::string_view data, int& errorLevel) {
+    std::size_t comma = data.find(',');
+    if (comma == std::string_view::npos || comma > 2)
+        return std::string(data);
+    switch (comma > 0 ? std::toupper(static_cast<unsigned char>(data[0])) : 'Q') {
+        case 'H':
+            errorLevel = 4;
+            break;
+        case 'M':
+            errorLevel = 2;
+            break;
+        case 'L':
+            errorLevel = 1;
+            break;
+        default:
+            errorLevel = 3;
+    }
+    std::string_view text = data.substr(comma + 1);
+    bool manual = comma == 2 && std::toupper(static_cast<unsigned char>(data[1])) == 'M';
+    if (manual && !text.empty()) {
+        char mode = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        if (mode == 'B' && text.size() >= 5)
+            text.remove_prefix(5);  // B and a four-digit byte count
+        else if (mode == 'N' || mode == 'A')
+            text.remove_prefix(1);
+    }
+    return std::string(text);
+}
+
+// Bars and spaces alternate, so every run of equal modules is one of them: a run of one module
+// is narrow, a longer one wide.
+EncodedSymbol withBarWidths(const EncodedSymbol& symbol, int narrow, int wide) {
+    if (!symbol.twoWidths || symbol.rows != 1)
+        return symbol;
+    EncodedSymbol expanded = symbol;
+    expanded.modules.clear();
+    int column = 0;
+    while (column < symbol.columns) {
+        std::uint8_t module = symbol.modules[column];
+        int start = column;
+        while (column < symbol.columns && symbol.modules[column] == module)
+            ++column;
+        expanded.modules.insert(expanded.modules.end(), column - start == 1 ? narrow : wide,
+                                module);
+    }
+    expanded.columns = static_cast<int>(expanded.modules.size());
+    return expanded;
 }
 
 }  // namespace zorvik::preview

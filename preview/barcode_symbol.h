@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvik::preview {
@@ -15,6 +16,7 @@ enum class Symbology {
     Interleaved2Of5,
     Ean13,
     Ean8,
+    EanAddOn,  // the 2- or 5-digit extension of a UPC or EAN code, alone
     UpcA,
     UpcE,
     QrCode,
@@ -40,9 +42,20 @@ struct EncodedSymbol {
     std::vector<std::uint8_t> modules;  // 1 = bar or dark module
     std::string text;                   // the interpretation line (UTF-8)
     std::string error;                  // why nothing could be encoded; empty when encoded
+    bool twoWidths = false;  // a code of narrow and wide bars only (Code 39, 2 of 5, Codabar)
 };
 
 // Encodes with libzint; never throws.
 EncodedSymbol encodeSymbol(const BarcodeRequest& request);
+
+// The text of a QR code's field data led by its error correction and input mode ("QA,",
+// "HM,B0011..."), as ZPL and Monarch write it; `errorLevel` gets the level asked for (1 L to
+// 4 H).
+std::string qrFieldData(std::string_view data, int& errorLevel);
+
+// A code of two widths with its narrow bars and spaces `narrow` dots wide and its wide ones
+// `wide` dots, one column per dot: libzint draws such codes at a ratio of its own (2 or 3 to 1),
+// a printer at the ratio that the job asks for.
+EncodedSymbol withBarWidths(const EncodedSymbol& symbol, int narrow, int wide);
 
 }  // namespace zorvik::preview

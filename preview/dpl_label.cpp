@@ -263,6 +263,24 @@ bool DplLabel::scalableText(const Record& record) {
     return true;
 }
 
+// X with eee the fill pattern, the row and column of the centre, and C ppp bbbb rrrr: a circle
+// of radius rrrr. Pattern 0 draws its outline (one dot, the printer's thinnest line), 1 fills it;
+// the shading patterns 2-11 are not drawn.
+bool DplLabel::circle(const Record& record) {
+    std::optional<int> pattern = wholeNumber(record.size);
+    std::string_view data = record.data;
+    std::optional<int> radius = data.size() >= 12 ? wholeNumber(data.substr(8, 4)) : std::nullopt;
+    if (!pattern || *pattern > 1 || !radius || *radius == 0)
+        return false;
+    int r = std::min(toDots(*radius), 16000);
+    int diameter = std::max(3, 2 * r);
+    Placement at{column(record.column) - r, row(record.row) - r, Rotation::Normal};
+    place(at, {diameter, diameter});
+    label_.things.emplace_back(
+        ShapeThing{at, Shape::Ellipse, diameter, diameter, *pattern == 1 ? diameter : 1, 0, ink_});
+    return true;
+}
+
 void DplLabel::rectangle(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0)
         return;
@@ -279,6 +297,8 @@ bool DplLabel::graphic(const Record& record) {
     std::string_view data = record.data;
     if (data.empty())
         return false;
+    if (data[0] == 'C')
+        return circle(record);
     std::size_t digitsEach = data[0] == 'l' || data[0] == 'b' ? 4 : 3;
     std::size_t count = data[0] == 'L' || data[0] == 'l' ? 2 : 4;
     if ((data[0] != 'L' && data[0] != 'l' && data[0] != 'B' && data[0] != 'b') ||
@@ -343,6 +363,10 @@ bool DplLabel::barcode(const Record& record) {
         if (kind->digits > 0)
             request.data = request.data.substr(0, kind->digits);
         layout.barHeight = std::max(1, toDots(wholeNumber(record.size).value_or(0)));
+        // The wide bar c of a code of two widths; one no wider than the narrow bar would make
+        // the code unreadable and is left to libzint's ratio.
+        int wideBar = multiplier(record.width) * dotWidth_;
+        layout.wideBar = wideBar > layout.module ? wideBar : 0;
     }
     layout.humanReadable = humanReadable;
     layout.ink = ink_;

@@ -29,6 +29,7 @@ class DplLabel {
     bool bitmapText(const Record& record);
     bool scalableText(const Record& record);
     bool graphic(const Record& record);
+    bool circle(const Record& record);
     bool barcode(const Record& record);
     void rectangle(int x, int y, int width, int height);
     void place(const Placement& at, SymbolSize size);

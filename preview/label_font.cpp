@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+
+#include "preview/glyph_shapes.h"
 
 namespace zorvik::preview {
 
@@ -66,18 +70,26 @@ QFont LabelFont::at(int height, int width) {
 }
 
 int LabelFont::textWidth(std::string_view text, int height, int width, int cellAdvance) {
-    QString characters = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (cellAdvance > 0)
-        return static_cast<int>(characters.size()) * cellAdvance;
+    if (cellAdvance > 0) {
+        QString characters = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return static_cast<int>(characters.toStdU32String().size()) * cellAdvance;
+    }
     if (height <= 0)
         return 0;
-    QFontMetricsF metrics(at(height, width));
-    return static_cast<int>(std::lround(metrics.horizontalAdvance(characters)));
+    return typesetWidth(text, height, width);
 }
 
 int LabelFont::baseline(int height) {
+    static std::mutex mutex;
+    static std::map<int, int> baselines;
+    std::lock_guard lock(mutex);
+    auto found = baselines.find(height);
+    if (found != baselines.end())
+        return found->second;
+    if (baselines.size() >= 10000)
+        baselines.clear();
     QFontMetricsF metrics(at(height));
-    return height - static_cast<int>(std::lround(metrics.descent()));
+    return baselines[height] = height - static_cast<int>(std::lround(metrics.descent()));
 }
 
 namespace {

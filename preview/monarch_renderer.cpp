@@ -27,6 +27,8 @@ struct MonarchFont {
 };
 constexpr MonarchFont kFonts[] = {{8, 16}, {8, 16}, {6, 10}, {13, 26}, {12, 20}};
 
+constexpr int kQrCode = 36;
+
 // The barcode numbers of a field's font parameter.
 constexpr Symbology kBarcodes[] = {
     Symbology::UpcA,   Symbology::UpcA,    Symbology::UpcE, Symbology::Interleaved2Of5,
@@ -56,10 +58,12 @@ class MonarchLabel {
             bool drawn = false;
             if (kind == "T" || kind == "B") {
                 auto value = data.find(wholeNumber(field.at(1)).value_or(-1));
-                drawn = value == data.end() || (kind == "T" ? text(field, 4, 7, value->second, 13)
-                                                            : barcode(field, value->second));
+                int length = wholeNumber(field.at(2)).value_or(0);
+                drawn = value == data.end() ||
+                        (kind == "T" ? text(field, 4, 7, value->second, 13, length)
+                                     : barcode(field, value->second));
             } else if (kind == "C") {
-                drawn = text(field, 1, 4, field.at(11), 10);
+                drawn = text(field, 1, 4, field.at(11), 10, 0);
             } else if (kind == "L" || kind == "Q") {
                 drawn = lineOrBox(field, kind == "L");
             }
@@ -78,9 +82,28 @@ class MonarchLabel {
         return static_cast<int>(std::lround(millimetres * dotsPerMm_));
     }
 
-    // Text at row/column `at`, font and magnifications from `fontAt`, turned by `turnAt`.
+    // Where text `width` dots wide starts from the field's column, by the alignment: L, C and R
+    // within a field of `length` characters, B centred on the column, E ending at it.
+    static int alignedLeft(const std::string& alignment, int width, int length, int advance) {
+        int room = std::max(width, length * advance);
+        switch (alignment.empty() ? 'L' : alignment[0]) {
+            case 'C':
+                return (room - width) / 2;
+            case 'R':
+                return room - width;
+            case 'B':
+                return -width / 2;
+            case 'E':
+                return -width;
+            default:
+                return 0;
+        }
+    }
+
+    // Text at row/column `at`, font and magnifications from `fontAt` (then colour and alignment),
+    // turned by `turnAt`; `length` characters is the width of the field that it is aligned in.
     bool text(const MonarchField& field, std::size_t at, std::size_t fontAt,
-              const std::string& value, std::size_t turnAt) {
+              const std::string& value, std::size_t turnAt, int length) {
         int number = wholeNumber(field.at(fontAt)).value_or(1);
         const MonarchFont& font = kFonts[number >= 1 && number <= 4 ? number : 0];
         auto scaled = [&](int dots, const std::string& times) {
@@ -96,7 +119,8 @@ class MonarchLabel {
             turnedAboutLowerLeft(rotationOf(field.at(turnAt)), toDots(field.at(at + 1)),
                                  label_.height - toDots(field.at(at)), size);
         Ink ink = field.at(fontAt + 3) == "W" ? Ink::White : Ink::Black;
-        label_.things.emplace_back(TextThing{place, 0, 0, height, width, advance, utf8, ink});
+        int left = alignedLeft(field.at(fontAt + 4), size.width, length, advance);
+        label_.things.emplace_back(TextThing{place, left, 0, height, width, advance, utf8, ink});
         return true;
     }
 
@@ -104,6 +128,8 @@ class MonarchLabel {
     // is the density selector in dots (at least 2): the references give densities per model.
     bool barcode(const MonarchField& field, const std::string& value) {
         int number = wholeNumber(field.at(6)).value_or(0);
+        if (number == kQrCode)
+            return qrCode(field, value);
         if (number < 1 || number > 8)
             return false;
         BarcodeRequest request;
@@ -120,6 +146,25 @@ class MonarchLabel {
         layout.module = std::clamp(wholeNumber(field.at(7)).value_or(2), 2, 10);
         layout.barHeight = std::max(1, toDots(field.at(8)));
         layout.humanReadable = field.at(9) != "8";
+        SymbolSize size = symbolSize(symbol, layout);
+        Placement place = turnedAboutLowerLeft(rotationOf(field.at(11)), toDots(field.at(5)),
+                                               label_.height - toDots(field.at(4)), size);
+        addSymbol(label_, place, symbol, layout);
+        return true;
+    }
+
+    // Barcode 36: a QR code whose data starts with its error correction and input mode, as in
+    // "HM,N0123"; the printer makes it as large as fits in the height, so its module is the
+    // height over its rows.
+    bool qrCode(const MonarchField& field, const std::string& value) {
+        BarcodeRequest request;
+        request.symbology = Symbology::QrCode;
+        request.data = qrFieldData(value, request.qrErrorLevel);
+        EncodedSymbol symbol = encodeSymbol(request);
+        if (!symbol.error.empty())
+            return false;
+        SymbolLayout layout;
+        layout.module = std::clamp(toDots(field.at(8)) / std::max(1, symbol.rows), 1, 40);
         SymbolSize size = symbolSize(symbol, layout);
         Placement place = turnedAboutLowerLeft(rotationOf(field.at(11)), toDots(field.at(5)),
                                                label_.height - toDots(field.at(4)), size);

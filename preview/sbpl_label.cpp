@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "jobs/cp1252.h"
+#include "jobs/line_commands.h"
 #include "preview/barcode_symbol.h"
 #include "preview/label_font.h"
 #include "preview/whole_number.h"
@@ -15,15 +17,19 @@ namespace zorvik::preview {
 
 namespace {
 
-// The printer's fonts at 8 dots/mm: character width and height in dots.
+// The printer's fonts at 8 dots/mm: character width and height in dots. The larger ones take a
+// digit before their text that turns their smoothing on or off.
 struct SbplFont {
     const char* name;
     int width;
     int height;
+    bool smoothingDigit = false;
 };
-constexpr SbplFont kFonts[] = {{"U", 5, 9},    {"S", 8, 15},   {"M", 13, 20},  {"XU", 5, 9},
-                               {"XS", 17, 17}, {"XM", 24, 24}, {"XL", 48, 48}, {"XB", 48, 48},
-                               {"OA", 15, 22}, {"OB", 20, 24}};
+constexpr SbplFont kFonts[] = {{"U", 5, 9},          {"S", 8, 15},         {"M", 13, 20},
+                               {"XU", 5, 9},         {"XS", 17, 17},       {"XM", 24, 24},
+                               {"XL", 48, 48},       {"XB", 48, 48, true}, {"WB", 18, 30, true},
+                               {"WL", 28, 52, true}, {"XW", 48, 48, true}, {"OA", 15, 22},
+                               {"OB", 20, 24}};
 
 // Commands that set up the printer or the print (speed, darkness, sensor, code page, print
 // length, base reference point) and the label's own start and end: followed without drawing.
@@ -83,6 +89,14 @@ void SbplLabel::follow(const SbplCommand& command) {
         label_.width = wholeNumber(parameters.substr(4, 4)).value_or(0);
     } else if (name == "FW") {
         followed = line(parameters);
+    } else if (name == "$") {
+        followed = vectorFont(parameters);
+    } else if (name == "RD") {
+        followed = rasterFont(parameters);
+    } else if (name == "(") {
+        followed = reverseArea(parameters);
+    } else if (name == "BK") {
+        followed = pdf417(parameters);
     } else if (name == "B" || name == "BD" || name == "D" || name == "2D" || name == "DN" ||
                name == "DS") {
         followed = barcode(command);
@@ -114,10 +128,64 @@ bool SbplLabel::text(const SbplCommand& command) {
     auto scaled = [&](int dots, int times) { return std::max(1, dots * dotsPerMm_ / 8) * times; };
     int width = scaled(font->width, widthTimes_);
     int height = scaled(font->height, heightTimes_);
-    int advance = width + pitch_ * widthTimes_;
-    std::string text = cp1252ToUtf8(command.parameters);
-    SymbolSize size{LabelFont::textWidth(text, height, width, advance), height};
-    add(TextThing{{x_, y_, rotation_}, 0, 0, height, width, advance, text, Ink::Black}, size);
+    std::string_view text = command.parameters;
+    if (font->smoothingDigit && !text.empty() && (text[0] == '0' || text[0] == '1'))
+        text.remove_prefix(1);
+    addText(text, height, width, width + pitch_ * widthTimes_);
+    return true;
+}
+
+void SbplLabel::addText(std::string_view bytes, int height, int width, int cellAdvance) {
+    std::string text = cp1252ToUtf8(bytes);
+    SymbolSize size{LabelFont::textWidth(text, height, width, cellAdvance), height};
+    add(TextThing{{x_, y_, rotation_}, 0, 0, height, width, cellAdvance, text, Ink::Black}, size);
+}
+
+// $a,bbb,ccc,d chooses the vector font: a A proportional or B fixed, bbb the width and ccc the
+// height of a character in dots, d a variation (outlined, shaded, italic...), drawn as the
+// standard one. $=data then draws data in it.
+bool SbplLabel::vectorFont(std::string_view parameters) {
+    if (!parameters.empty() && parameters[0] == '=') {
+        if (!vectorFont_)
+            return false;
+        const ScalableSize& font = *vectorFont_;
+        addText(parameters.substr(1), font.height, font.width, font.fixed ? font.width : 0);
+        return true;
+    }
+    std::vector<std::string_view> fields;
+    splitAtCommas(parameters, 0, 4, fields);
+    if (fields[0] != "A" && fields[0] != "B")
+        return false;
+    std::optional<int> width = wholeNumber(fields[1]);
+    std::optional<int> height = wholeNumber(fields[2]);
+    if (!width || !height || *width == 0 || *height == 0)
+        return false;
+    vectorFont_ = ScalableSize{std::min(*height, 4000), std::min(*width, 4000), fields[0] == "B"};
+    return true;
+}
+
+// RDabb,ccc,ddd,data: the raster font a (A a serif, B a sans serif face; both drawn in the label
+// font), ccc wide and ddd high in dots, or in points as P and two digits.
+bool SbplLabel::rasterFont(std::string_view parameters) {
+    std::vector<std::string_view> fields;
+    std::size_t textAt = splitAtCommas(parameters, 0, 3, fields);
+    if (textAt > parameters.size() || fields[0].empty() ||
+        (fields[0][0] != 'A' && fields[0][0] != 'B'))
+        return false;
+    auto dots = [&](std::string_view size) -> std::optional<int> {
+        bool points = !size.empty() && size[0] == 'P';
+        std::optional<int> value = wholeNumber(points ? size.substr(1) : size);
+        if (!value || *value == 0)
+            return std::nullopt;
+        int inDots =
+            points ? static_cast<int>(std::lround(*value * 25.4 / 72 * dotsPerMm_)) : *value;
+        return std::clamp(inDots, 1, 4000);
+    };
+    std::optional<int> width = dots(fields[1]);
+    std::optional<int> height = dots(fields[2]);
+    if (!width || !height)
+        return false;
+    addText(parameters.substr(textAt), *height, *width, 0);
     return true;
 }
 
@@ -169,6 +237,48 @@ bool SbplLabel::line(std::string_view parameters) {
     return true;
 }
 
+// ( aaaa,bbbb: the area aaaa dots wide and bbbb high from the position is printed reversed, with
+// whatever was drawn in it before.
+bool SbplLabel::reverseArea(std::string_view parameters) {
+    std::size_t comma = parameters.find(',');
+    if (comma == std::string_view::npos)
+        return false;
+    std::optional<int> width = wholeNumber(parameters.substr(0, comma));
+    std::optional<int> height = wholeNumber(parameters.substr(comma + 1));
+    if (!width || !height || *width <= 0 || *height <= 0)
+        return false;
+    int w = std::min(*width, 9999);
+    int h = std::min(*height, 9999);
+    add(ShapeThing{{x_, y_, Rotation::Normal}, Shape::Box, w, h, std::min(w, h), 0, Ink::Reverse},
+        {w, h});
+    return true;
+}
+
+// BK aa bb c dd ee ffff data: PDF417 of aa-dot modules in rows bb dots high, security level c,
+// dd code words to a row and ee rows (00 lets the printer choose), ffff characters of data.
+bool SbplLabel::pdf417(std::string_view parameters) {
+    if (parameters.size() < 13)
+        return false;
+    std::optional<int> module = wholeNumber(parameters.substr(0, 2));
+    std::optional<int> rowHeight = wholeNumber(parameters.substr(2, 2));
+    std::optional<int> security = wholeNumber(parameters.substr(4, 1));
+    std::optional<int> columns = wholeNumber(parameters.substr(5, 2));
+    std::optional<int> rows = wholeNumber(parameters.substr(7, 2));
+    std::optional<int> count = wholeNumber(parameters.substr(9, 4));
+    if (!module || !rowHeight || !security || !columns || !rows || !count || *module == 0)
+        return false;
+    BarcodeRequest request;
+    request.symbology = Symbology::Pdf417;
+    request.data = std::string(parameters.substr(13, static_cast<std::size_t>(*count)));
+    request.pdfSecurity = std::min(*security, 8);
+    request.pdfColumns = std::min(*columns, 30);
+    request.pdfRows = *rows >= 3 ? std::min(*rows, 90) : 0;
+    SymbolLayout layout;
+    layout.module = std::min(*module, 40);
+    layout.rowHeight = std::clamp(*rowHeight, 1, 99);
+    return addBarcode(request, layout);
+}
+
 // B a bb ccc data (ratio 1:3), BD (2:5) and D (1:2, with the human-readable line beneath):
 // symbology a, narrow bar bb dots, bars ccc dots high. 2D30,e,mm,... then DN nnnn,data or
 // DS n,data: a QR code of mm-dot modules; 2D50,mm,... a Data Matrix.
@@ -216,9 +326,17 @@ bool SbplLabel::barcode(const SbplCommand& command) {
         else if (request.symbology == Symbology::Ean13)
             request.data = request.data.substr(0, 12);
         layout.module = std::clamp(*narrow, 1, 40);
+        // The command sets the ratio of narrow to wide bars: 1:3, 2:5 or 1:2.
+        layout.wideBar = name == "B"    ? 3 * layout.module
+                         : name == "BD" ? (5 * layout.module + 1) / 2
+                                        : 2 * layout.module;
         layout.barHeight = std::max(1, *height);
         layout.humanReadable = name == "D";
     }
+    return addBarcode(request, layout);
+}
+
+bool SbplLabel::addBarcode(const BarcodeRequest& request, const SymbolLayout& layout) {
     EncodedSymbol symbol = encodeSymbol(request);
     if (!symbol.error.empty())
         return false;

@@ -28,9 +28,22 @@ class SbplLabel {
     LabelScene finish();
 
   private:
+    // A scalable font's character size in dots; a fixed one gives each character its width.
+    struct ScalableSize {
+        int height = 0;
+        int width = 0;
+        bool fixed = false;
+    };
+
     bool text(const SbplCommand& command);
+    void addText(std::string_view bytes, int height, int width, int cellAdvance);
+    bool vectorFont(std::string_view parameters);
+    bool rasterFont(std::string_view parameters);
     bool line(std::string_view parameters);
     bool barcode(const SbplCommand& command);
+    bool pdf417(std::string_view parameters);
+    bool addBarcode(const BarcodeRequest& request, const SymbolLayout& layout);
+    bool reverseArea(std::string_view parameters);
     void add(DrawnThing thing, SymbolSize size);
     void rectangle(int x, int y, int width, int height);
 
@@ -45,6 +58,7 @@ class SbplLabel {
     Rotation rotation_ = Rotation::Normal;
     std::optional<Symbology> pendingTwoD_;  // a 2D command waiting for its data (DN, DS)
     int twoDModule_ = 3;
+    std::optional<ScalableSize> vectorFont_;  // chosen by $, drawn by $=
     int right_ = 0;  // how far right and down what is drawn reaches, in dots
     int bottom_ = 0;
 };

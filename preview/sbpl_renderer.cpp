@@ -14,9 +14,10 @@ namespace {
 constexpr char kEsc = '\x1B';
 
 // Commands whose name has two characters; every other name is one character.
-constexpr const char* kTwoCharacterNames[] = {
-    "XU", "XS", "XM", "XL", "XB", "OA", "OB", "FW", "BD", "2D", "DN", "DS", "#E", "CS", "EX", "A1",
-    "A3", "PS", "PR", "IG", "ID", "CT", "WD", "NC", "TK", "BT", "BW", "BX", "BQ", "BK", "BC", "BP"};
+constexpr const char* kTwoCharacterNames[] = {"XU", "XS", "XM", "XL", "XB", "OA", "OB", "FW", "BD",
+                                              "2D", "DN", "DS", "#E", "CS", "EX", "A1", "A3", "PS",
+                                              "PR", "IG", "ID", "CT", "WD", "NC", "TK", "BT", "BW",
+                                              "BX", "BQ", "BK", "BC", "BP", "RD", "WB", "WL", "XW"};
 
 // Reads the job command by command; text before the first <ESC> is skipped.
 class SbplReader {

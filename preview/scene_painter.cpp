@@ -1,86 +1,67 @@
 #include "preview/scene_painter.h"
 
+#include <memory>
+#include <tuple>
+
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QSaveFile>
 
+#include "preview/dot_canvas.h"
+#include "preview/glyph_shapes.h"
+#include "preview/kept_drawings.h"
 #include "preview/label_font.h"
+#include "preview/monochrome_png.h"
 
 namespace zorvik::preview {
 
 namespace {
 
-int degrees(Rotation rotation) {
-    switch (rotation) {
-        case Rotation::Rotated90:
-            return 90;
-        case Rotation::Inverted180:
-            return 180;
-        case Rotation::Rotated270:
-            return 270;
-        case Rotation::Normal:
-            break;
-    }
-    return 0;
-}
-
-// Sets the painter up for `ink`; a reversed thing turns every dot it covers.
-void useInk(QPainter& painter, Ink ink) {
-    QColor colour = ink == Ink::Black ? Qt::black : Qt::white;
-    painter.setCompositionMode(ink == Ink::Reverse ? QPainter::CompositionMode_Difference
-                                                   : QPainter::CompositionMode_SourceOver);
-    painter.setPen(colour);
-    painter.setBrush(colour);
-}
-
-void enter(QPainter& painter, const Placement& at, Ink ink, bool labelReversed) {
-    painter.save();
-    painter.translate(at.x, at.y);
-    painter.rotate(degrees(at.rotation));
-    useInk(painter, labelReversed ? Ink::Reverse : ink);
-}
-
-void paintText(const TextThing& text, QPainter& painter) {
+void paintText(const TextThing& text, Ink ink, DotCanvas& canvas) {
     if (text.height <= 0 || text.width <= 0)
         return;
-    painter.setFont(LabelFont::at(text.height, text.width));
-    painter.translate(text.left, text.top + LabelFont::baseline(text.height));
-    QString characters = QString::fromUtf8(text.text.data(), qsizetype(text.text.size()));
-    if (text.cellAdvance <= 0) {
-        painter.drawText(QPointF(0, 0), characters);
-        return;
+    int baseline = text.top + LabelFont::baseline(text.height);
+    QRect window = canvas.visible(text.at).translated(-text.left, -baseline);
+    for (const PlacedGlyph& glyph :
+         typeset(text.text, text.height, text.width, text.cellAdvance, window)) {
+        for (DotRect rectangle : glyph.shape->rectangles) {
+            rectangle.left += text.left + glyph.pen;
+            rectangle.top += baseline;
+            canvas.fill(text.at, rectangle, ink);
+        }
     }
-    for (qsizetype i = 0; i < characters.size(); ++i)
-        painter.drawText(QPointF(double(i * text.cellAdvance), 0), QString(characters[i]));
 }
 
-void paintShape(const ShapeThing& shape, QPainter& painter) {
+// A box without rounding is four sides that do not overlap, so that a reversed box turns each
+// dot once.
+void paintBox(const ShapeThing& box, Ink ink, DotCanvas& canvas) {
+    int w = box.width;
+    int h = box.height;
+    int t = box.thickness;
+    if (2 * t >= std::min(w, h)) {
+        canvas.fill(box.at, {0, 0, w, h}, ink);
+        return;
+    }
+    for (DotRect side : {DotRect{0, 0, w, t}, DotRect{0, h - t, w, t}, DotRect{0, t, t, h - 2 * t},
+                         DotRect{w - t, t, t, h - 2 * t}})
+        canvas.fill(box.at, side, ink);
+}
+
+QPainterPath outline(const ShapeThing& shape) {
     int w = shape.width;
     int h = shape.height;
     int t = shape.thickness;
-    painter.setPen(Qt::NoPen);
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     switch (shape.shape) {
-        case Shape::Box:
-            if (shape.rounding == 0) {
-                if (2 * t >= std::min(w, h)) {
-                    painter.fillRect(0, 0, w, h, painter.brush());
-                    return;
-                }
-                // Four sides that do not overlap, so that a reversed box turns each dot once.
-                for (QRect side : {QRect(0, 0, w, t), QRect(0, h - t, w, t),
-                                   QRect(0, t, t, h - 2 * t), QRect(w - t, t, t, h - 2 * t)}) {
-                    painter.fillRect(side, painter.brush());
-                }
-                return;
-            } else {
-                double radius = shape.rounding * std::min(w, h) / 16.0;
-                path.addRoundedRect(QRectF(0, 0, w, h), radius, radius);
-                if (2 * t < std::min(w, h))
-                    path.addRoundedRect(QRectF(t, t, w - 2 * t, h - 2 * t), radius - t, radius - t);
-            }
+        case Shape::Box: {
+            double radius = shape.rounding * std::min(w, h) / 16.0;
+            path.addRoundedRect(QRectF(0, 0, w, h), radius, radius);
+            if (2 * t < std::min(w, h))
+                path.addRoundedRect(QRectF(t, t, w - 2 * t, h - 2 * t), radius - t, radius - t);
             break;
+        }
         case Shape::Ellipse:
             path.addEllipse(QRectF(0, 0, w, h));
             if (2 * t < std::min(w, h))
@@ -95,11 +76,49 @@ void paintShape(const ShapeThing& shape, QPainter& painter) {
                 {QPointF(0, 0), QPointF(t, 0), QPointF(w, h), QPointF(w - t, h), QPointF(0, 0)}));
             break;
     }
-    painter.drawPath(path);
+    return path;
+}
+
+std::vector<DotRect> shapeRectangles(const ShapeThing& shape, QRect window) {
+    QPainterPath path = outline(shape);
+    return paintedRectangles(window, [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.drawPath(path);
+    });
+}
+
+// A curved shape is kept when it is not too large and lies wholly on the label: a job draws the
+// same rounded price box on every label.
+bool keepsShape(const ShapeThing& shape, QRect visible) {
+    return long(shape.width) * shape.height <= 1024L * 1024L &&
+           visible.contains(QRect(0, 0, shape.width, shape.height));
+}
+
+std::shared_ptr<const std::vector<DotRect>> keptShape(const ShapeThing& shape) {
+    using Key = std::tuple<Shape, int, int, int, int>;
+    static KeptDrawings<Key, std::vector<DotRect>> kept(200);
+    return kept.get({shape.shape, shape.width, shape.height, shape.thickness, shape.rounding},
+                    [&] { return shapeRectangles(shape, QRect(0, 0, shape.width, shape.height)); });
+}
+
+void paintShape(const ShapeThing& shape, Ink ink, DotCanvas& canvas) {
+    if (shape.shape == Shape::Box && shape.rounding == 0) {
+        paintBox(shape, ink, canvas);
+        return;
+    }
+    QRect visible = canvas.visible(shape.at);
+    if (keepsShape(shape, visible)) {
+        for (const DotRect& rectangle : *keptShape(shape))
+            canvas.fill(shape.at, rectangle, ink);
+        return;
+    }
+    for (const DotRect& rectangle :
+         shapeRectangles(shape, visible & QRect(0, 0, shape.width, shape.height)))
+        canvas.fill(shape.at, rectangle, ink);
 }
 
 // Each run of inked modules in a row is one rectangle.
-void paintModules(const ModuleThing& grid, QPainter& painter) {
+void paintModules(const ModuleThing& grid, Ink ink, DotCanvas& canvas) {
     int y = grid.top;
     for (int row = 0; row < static_cast<int>(grid.rowHeights.size()); ++row) {
         int rowHeight = grid.rowHeights[row];
@@ -112,84 +131,40 @@ void paintModules(const ModuleThing& grid, QPainter& painter) {
             int start = column;
             while (column < grid.columns && grid.isSet(row, column))
                 ++column;
-            painter.fillRect(grid.left + start * grid.moduleWidth, y,
-                             (column - start) * grid.moduleWidth, rowHeight, painter.brush());
+            canvas.fill(grid.at,
+                        {grid.left + start * grid.moduleWidth, y,
+                         (column - start) * grid.moduleWidth, rowHeight},
+                        ink);
         }
         y += rowHeight;
     }
 }
 
 struct ThingPainter {
-    QPainter& painter;
+    DotCanvas& canvas;
     bool labelReversed;
 
-    void operator()(const TextThing& text) const {
-        enter(painter, text.at, text.ink, labelReversed);
-        paintText(text, painter);
-        painter.restore();
-    }
-    void operator()(const ShapeThing& shape) const {
-        enter(painter, shape.at, shape.ink, labelReversed);
-        paintShape(shape, painter);
-        painter.restore();
-    }
-    void operator()(const ModuleThing& grid) const {
-        enter(painter, grid.at, grid.ink, labelReversed);
-        paintModules(grid, painter);
-        painter.restore();
-    }
+    Ink inkOf(Ink ink) const { return labelReversed ? Ink::Reverse : ink; }
+    void operator()(const TextThing& text) const { paintText(text, inkOf(text.ink), canvas); }
+    void operator()(const ShapeThing& shape) const { paintShape(shape, inkOf(shape.ink), canvas); }
+    void operator()(const ModuleThing& grid) const { paintModules(grid, inkOf(grid.ink), canvas); }
 };
 
 }  // namespace
 
-void paintLabel(const LabelScene& label, QPainter& painter) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setClipRect(0, 0, label.width, label.height);
-    if (label.upsideDown) {
-        painter.translate(label.width, label.height);
-        painter.rotate(180);
-    }
-    for (const DrawnThing& thing : label.things)
-        std::visit(ThingPainter{painter, label.reversed}, thing);
-    painter.restore();
-}
-
 QImage labelImage(const LabelScene& label) {
-    QImage image(std::max(1, label.width), std::max(1, label.height), QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paintLabel(label, painter);
-    painter.end();
-    return image;
+    DotCanvas canvas(label.width, label.height, label.upsideDown);
+    for (const DrawnThing& thing : label.things)
+        std::visit(ThingPainter{canvas, label.reversed}, thing);
+    return canvas.take();
 }
 
-QImage monochrome(const QImage& image) {
-    QImage mono(image.size(), QImage::Format_Mono);
-    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    mono.fill(0);
-    const int width = image.width();
-    const int wholeBytes = width / 8;
-    // Ink is dark: the high bit of its grey is clear.
-    auto ink = [](uchar grey) { return static_cast<unsigned>(~grey >> 7) & 1u; };
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* pixels = image.constScanLine(y);
-        uchar* bits = mono.scanLine(y);
-        for (int byte = 0; byte < wholeBytes; ++byte) {
-            const uchar* eight = pixels + 8 * byte;
-            bits[byte] = static_cast<uchar>(
-                ink(eight[0]) << 7 | ink(eight[1]) << 6 | ink(eight[2]) << 5 | ink(eight[3]) << 4 |
-                ink(eight[4]) << 3 | ink(eight[5]) << 2 | ink(eight[6]) << 1 | ink(eight[7]));
-        }
-        for (int x = wholeBytes * 8; x < width; ++x)
-            bits[wholeBytes] |= static_cast<uchar>(ink(pixels[x]) << (7 - x % 8));
-    }
-    return mono;
-}
-
+// Written to a new file that replaces `path` only when whole.
 bool writeLabelPng(const LabelScene& label, const std::string& path) {
-    return monochrome(labelImage(label)).save(QString::fromStdString(path), "PNG");
+    std::optional<QByteArray> png = monochromePng(labelImage(label));
+    QSaveFile file(QString::fromStdString(path));
+    return png && file.open(QIODevice::WriteOnly) && file.write(*png) == png->size() &&
+           file.commit();
 }
 
 bool writeLabelsPdf(const std::vector<LabelScene>& labels, const std::string& path) {

@@ -22,32 +22,44 @@ int rowHeightOf(const EncodedSymbol& symbol, const SymbolLayout& layout) {
     return layout.rowHeight > 0 ? layout.rowHeight : layout.module;
 }
 
+bool takesWideBar(const EncodedSymbol& symbol, const SymbolLayout& layout) {
+    return symbol.twoWidths && layout.wideBar > 0;
+}
+
+int barsWidthOf(const EncodedSymbol& symbol, const SymbolLayout& layout) {
+    if (takesWideBar(symbol, layout))
+        return withBarWidths(symbol, layout.module, layout.wideBar).columns;
+    return symbol.columns * layout.module;
+}
+
 }  // namespace
 
 SymbolSize symbolSize(const EncodedSymbol& symbol, const SymbolLayout& layout) {
     int height = symbol.rows * rowHeightOf(symbol, layout);
     if (hasTextLine(symbol, layout))
         height += textHeightFor(layout) + layout.module;
-    return {symbol.columns * layout.module, height};
+    return {barsWidthOf(symbol, layout), height};
 }
 
 void addSymbol(LabelScene& label, Placement at, const EncodedSymbol& symbol,
                const SymbolLayout& layout) {
     int rowHeight = rowHeightOf(symbol, layout);
+    bool wide = takesWideBar(symbol, layout);
+    EncodedSymbol bars = wide ? withBarWidths(symbol, layout.module, layout.wideBar) : symbol;
     ModuleThing grid{at,
                      0,
                      0,
-                     symbol.columns,
-                     layout.module,
+                     bars.columns,
+                     wide ? 1 : layout.module,
                      std::vector<int>(std::size_t(symbol.rows), rowHeight),
-                     symbol.modules,
+                     bars.modules,
                      layout.ink};
     label.things.push_back(std::move(grid));
     if (!hasTextLine(symbol, layout))
         return;
     int textHeight = textHeightFor(layout);
     int textWidth = LabelFont::textWidth(symbol.text, textHeight, textHeight);
-    int barsWidth = symbol.columns * layout.module;
+    int barsWidth = barsWidthOf(symbol, layout);
     TextThing line{at,
                    (barsWidth - textWidth) / 2,
                    rowHeight + layout.module,

@@ -8,7 +8,8 @@ namespace zorvik::preview {
 // How an encoded symbol is laid out in dots: a linear code's bars `barHeight` high with its
 // human-readable line beneath them, or a two-dimensional code's rows `rowHeight` high.
 struct SymbolLayout {
-    int module = 2;  // the narrow bar or the module, in dots
+    int module = 2;   // the narrow bar or the module, in dots
+    int wideBar = 0;  // the wide bar of a code of two widths, in dots; 0 for libzint's own
     int barHeight = 100;
     int rowHeight = 0;  // 0: rows as high as the module is wide
     bool humanReadable = false;

@@ -2,6 +2,7 @@
 // modules from libzint laid out at ZPL's module width and height.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "preview/label_font.h"
 #include "preview/zpl_format.h"
@@ -29,37 +30,6 @@ std::string code128Data(std::string_view data) {
             bytes += '\x7F';
     }
     return bytes;
-}
-
-// The data after a QR code's "QA," (error correction, input mode): the level chosen and the
-// text encoded.
-std::string qrData(std::string_view data, int& errorLevel) {
-    std::size_t comma = data.find(',');
-    if (comma == std::string_view::npos || comma > 2)
-        return std::string(data);
-    switch (comma > 0 ? std::toupper(static_cast<unsigned char>(data[0])) : 'Q') {
-        case 'H':
-            errorLevel = 4;
-            break;
-        case 'M':
-            errorLevel = 2;
-            break;
-        case 'L':
-            errorLevel = 1;
-            break;
-        default:
-            errorLevel = 3;
-    }
-    std::string_view text = data.substr(comma + 1);
-    bool manual = comma == 2 && std::toupper(static_cast<unsigned char>(data[1])) == 'M';
-    if (manual && !text.empty()) {
-        char mode = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-        if (mode == 'B' && text.size() >= 5)
-            text.remove_prefix(5);  // B and a four-digit byte count
-        else if (mode == 'N' || mode == 'A')
-            text.remove_prefix(1);
-    }
-    return std::string(text);
 }
 
 std::string digitsUpTo(std::string_view data, std::size_t count) {
@@ -139,6 +109,12 @@ bool ZplFormat::upcE(const ZplParameters& parameters, const ZplCommand& command)
     return true;
 }
 
+// ^BSo,h,f: the 2- or 5-digit extension of a UPC or EAN code, its digits above its bars.
+bool ZplFormat::eanExtension(const ZplParameters& parameters, const ZplCommand& command) {
+    linearBarcode(command, Symbology::EanAddOn, parameters, 1, 2).interpretationAbove = true;
+    return true;
+}
+
 // ^BQa,b,c,d: only the normal orientation; c is the magnification (module size in dots).
 bool ZplFormat::qrCode(const ZplParameters& parameters, const ZplCommand& command) {
     PendingBarcode barcode;
@@ -186,7 +162,7 @@ void ZplFormat::drawBarcode(const PendingBarcode& barcode, const std::string& da
             request.data = code128Data(data);
             break;
         case Symbology::QrCode:
-            request.data = qrData(data, request.qrErrorLevel);
+            request.data = qrFieldData(data, request.qrErrorLevel);
             break;
         case Symbology::Codabar:
             request.data = barcode.codabarStart + data + barcode.codabarStop;
@@ -223,17 +199,22 @@ void ZplFormat::drawBarcode(const PendingBarcode& barcode, const std::string& da
         drawMatrix(barcode, symbol);
 }
 
-void ZplFormat::drawLinear(const PendingBarcode& barcode, const EncodedSymbol& symbol) {
+// A code of two widths takes the ^BY ratio: its wide bars are the module width times the ratio,
+// to the nearest dot (2.5 at 3 dots makes 8).
+void ZplFormat::drawLinear(const PendingBarcode& barcode, const EncodedSymbol& encoded) {
+    int wideBar = static_cast<int>(std::lround(ratio_ * moduleWidth_));
+    EncodedSymbol symbol = withBarWidths(encoded, moduleWidth_, wideBar);
+    int module = symbol.twoWidths ? 1 : moduleWidth_;
     int barHeight = barcode.height > 0 ? barcode.height : barHeight_;
     int textHeight = std::max(10, 9 * moduleWidth_);
     int gap = moduleWidth_;
     bool text = barcode.interpretation && !symbol.text.empty();
     int barsTop = text && barcode.interpretationAbove ? textHeight + gap : 0;
-    int barsWidth = symbol.columns * moduleWidth_;
+    int barsWidth = symbol.columns * module;
     int height = barHeight + (text ? textHeight + gap : 0);
     Placement at = place(barcode.rotation, barsWidth, height, 0, barsTop + barHeight);
-    ModuleThing bars{at,           0,           barsTop,        symbol.columns,
-                     moduleWidth_, {barHeight}, symbol.modules, fieldInk()};
+    ModuleThing bars{at,     0,           barsTop,        symbol.columns,
+                     module, {barHeight}, symbol.modules, fieldInk()};
     label_->things.push_back(std::move(bars));
     if (!text)
         return;

@@ -71,11 +71,37 @@ bool ZplFormat::fieldData(const ZplParameters&, const ZplCommand& command) {
     return true;
 }
 
-bool ZplFormat::fieldSeparator(const ZplParameters&, const ZplCommand&) {
-    if (field_.data)
-        drawField();
-    field_ = {};
+// ^SNv,n,z: a number that counts up from v label after label; the first label prints v.
+bool ZplFormat::serialData(const ZplParameters& parameters, const ZplCommand& command) {
+    std::optional<std::string> start = parameters.text(0);
+    if (!start)
+        return false;
+    field_.data = *start;
+    field_.dataLine = command.line;
     return true;
+}
+
+bool ZplFormat::fieldSeparator(const ZplParameters&, const ZplCommand&) {
+    endField();
+    return true;
+}
+
+// The field ends: its data is drawn, or kept for the numbered field of the recalled format.
+void ZplFormat::endField() {
+    if (field_.number && recalled_ && !fillingFormat_) {
+        if (field_.data)
+            numberedData_[*field_.number] = {*field_.data, field_.dataLine};
+    } else {
+        auto given = field_.number && fillingFormat_ ? numberedData_.find(*field_.number)
+                                                     : numberedData_.end();
+        if (given != numberedData_.end()) {
+            field_.data = given->second.first;
+            field_.dataLine = given->second.second;
+        }
+        if (field_.data)
+            drawField();
+    }
+    field_ = {};
 }
 
 bool ZplFormat::fieldHex(const ZplParameters& parameters, const ZplCommand& command) {
@@ -92,6 +118,18 @@ bool ZplFormat::fieldBlock(const ZplParameters& parameters, const ZplCommand&) {
     block.justification = parameters.letter(3).value_or('L');
     block.hangingIndent = std::max(0, parameters.number(4).value_or(0));
     field_.block = block;
+    return true;
+}
+
+// ^TBo,w,h: a block w dots wide and h high, turned by o; the lines that do not fit are cut off.
+bool ZplFormat::textBlock(const ZplParameters& parameters, const ZplCommand&) {
+    TextBlock block;
+    block.width = std::max(0, parameters.number(1).value_or(0));
+    block.height = std::max(0, parameters.number(2).value_or(0));
+    block.cutOff = true;
+    field_.block = block;
+    if (std::optional<Rotation> rotation = rotationFromLetter(parameters.letter(0)))
+        field_.rotation = rotation;
     return true;
 }
 
@@ -261,11 +299,14 @@ void ZplFormat::drawTextBlock(const std::string& text, const TextBlock& block,
     TextSize size = textSize(font);
     std::vector<std::string> lines = blockLines(text, block.width, size);
     int lineHeight = size.height + block.lineSpacing;
-    int shown = std::min<int>(block.maxLines, static_cast<int>(lines.size()));
+    int maxLines =
+        block.cutOff ? std::max(1, block.height / std::max(1, lineHeight)) : block.maxLines;
+    int shown = std::min<int>(maxLines, static_cast<int>(lines.size()));
     int height = std::max(1, shown) * lineHeight - block.lineSpacing;
     int lastBaseline = (shown - 1) * lineHeight + LabelFont::baseline(size.height);
     Placement at = place(rotation, block.width, height, 0, lastBaseline);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::size_t drawnLines = block.cutOff ? static_cast<std::size_t>(shown) : lines.size();
+    for (std::size_t i = 0; i < drawnLines; ++i) {
         // Lines past the block's last one are printed over it, as the printer does.
         int row = std::min<int>(static_cast<int>(i), shown - 1);
         int width = LabelFont::textWidth(lines[i], size.height, size.width, size.cellAdvance);

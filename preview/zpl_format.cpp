@@ -35,9 +35,11 @@ const std::map<std::string, ZplFormat::Handler, std::less<>>& ZplFormat::handler
         {"FT", &ZplFormat::fieldTypeset},
         {"FD", &ZplFormat::fieldData},
         {"FV", &ZplFormat::fieldData},
+        {"SN", &ZplFormat::serialData},
         {"FS", &ZplFormat::fieldSeparator},
         {"FH", &ZplFormat::fieldHex},
         {"FB", &ZplFormat::fieldBlock},
+        {"TB", &ZplFormat::textBlock},
         {"FR", &ZplFormat::fieldReverse},
         {"FW", &ZplFormat::fieldOrientation},
         {"A", &ZplFormat::font},
@@ -52,6 +54,7 @@ const std::map<std::string, ZplFormat::Handler, std::less<>>& ZplFormat::handler
         {"B8", &ZplFormat::ean8},
         {"BU", &ZplFormat::upcA},
         {"B9", &ZplFormat::upcE},
+        {"BS", &ZplFormat::eanExtension},
         {"BQ", &ZplFormat::qrCode},
         {"BX", &ZplFormat::dataMatrix},
         {"B7", &ZplFormat::pdf417},
@@ -62,6 +65,9 @@ const std::map<std::string, ZplFormat::Handler, std::less<>>& ZplFormat::handler
         {"GF", &ZplFormat::graphicField},
         {"DG", &ZplFormat::downloadGraphic},
         {"XG", &ZplFormat::recallGraphic},
+        {"DF", &ZplFormat::downloadFormat},
+        {"XF", &ZplFormat::recallFormat},
+        {"FN", &ZplFormat::fieldNumber},
         // Comments, the prefix changes (the reader follows them) and settings of the print
         // itself (speed, darkness, media), which change nothing in the picture.
         {"FX", &ZplFormat::followedOnly},
@@ -79,6 +85,8 @@ const std::map<std::string, ZplFormat::Handler, std::less<>>& ZplFormat::handler
 
 bool ZplFormat::take(const ZplCommand& command) {
     currentLine_ = command.line;
+    if (storeInFormat(command))
+        return true;
     auto found = handlers().find(command.name);
     // The control commands (~) followed here are these; they and the prefix changes count
     // anywhere, every other command only inside a label.
@@ -104,6 +112,8 @@ void ZplFormat::notDrawn(const ZplCommand& command) {
 }
 
 JobPicture ZplFormat::finish() {
+    if (storing_)  // a format that the job never ends is stored, never printed
+        label_.reset();
     if (label_)
         endLabel(ZplParameters(""), {});
     return std::move(picture_);
@@ -113,14 +123,16 @@ bool ZplFormat::startLabel(const ZplParameters&, const ZplCommand&) {
     label_.emplace();
     label_->dotsPerMm = dotsPerMm_;
     field_ = {};
+    recalled_.reset();
+    numberedData_.clear();
     return true;
 }
 
 bool ZplFormat::endLabel(const ZplParameters&, const ZplCommand&) {
     if (!label_)
         return false;
-    if (field_.data)
-        drawField();
+    endField();
+    fillRecalledFormat();
     label_->width = printWidth_ > 0 ? printWidth_ : inchesInDots(4, dotsPerMm_);
     label_->height = labelLength_ > 0 ? labelLength_ : inchesInDots(6, dotsPerMm_);
     label_->upsideDown = upsideDown_;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "preview/barcode_symbol.h"
@@ -56,13 +57,15 @@ struct PendingBarcode {
     int pdfRows = 0;
 };
 
-// ^FB: the field is a block of lines this wide.
+// ^FB or ^TB: the field is a block of lines this wide.
 struct TextBlock {
     int width = 0;
     int maxLines = 1;
     int lineSpacing = 0;
     char justification = 'L';
     int hangingIndent = 0;
+    int height = 0;       // ^TB: the block's height in dots, which sets how many lines it holds
+    bool cutOff = false;  // lines past the last are left out (^TB), not printed over it (^FB)
 };
 
 // What a field has gathered between its origin and ^FS.
@@ -78,6 +81,7 @@ struct FieldState {
     std::optional<char> hexIndicator;
     std::optional<std::string> data;
     int dataLine = 0;
+    std::optional<int> number;  // ^FN: the field's number in a stored format
 };
 
 // What a ZPL job sets for the labels that follow, and the label being drawn.
@@ -110,10 +114,13 @@ class ZplFormat {
     bool fieldOrigin(const ZplParameters&, const ZplCommand&);
     bool fieldTypeset(const ZplParameters&, const ZplCommand&);
     bool fieldData(const ZplParameters&, const ZplCommand&);
+    bool serialData(const ZplParameters&, const ZplCommand&);
     bool fieldSeparator(const ZplParameters&, const ZplCommand&);
     bool fieldHex(const ZplParameters&, const ZplCommand&);
     bool fieldBlock(const ZplParameters&, const ZplCommand&);
+    bool textBlock(const ZplParameters&, const ZplCommand&);
     bool fieldReverse(const ZplParameters&, const ZplCommand&);
+    bool fieldNumber(const ZplParameters&, const ZplCommand&);
     bool fieldOrientation(const ZplParameters&, const ZplCommand&);
     bool font(const ZplParameters&, const ZplCommand&);
     bool defaultFont(const ZplParameters&, const ZplCommand&);
@@ -128,6 +135,7 @@ class ZplFormat {
     bool ean8(const ZplParameters&, const ZplCommand&);
     bool upcA(const ZplParameters&, const ZplCommand&);
     bool upcE(const ZplParameters&, const ZplCommand&);
+    bool eanExtension(const ZplParameters&, const ZplCommand&);
     bool qrCode(const ZplParameters&, const ZplCommand&);
     bool dataMatrix(const ZplParameters&, const ZplCommand&);
     bool pdf417(const ZplParameters&, const ZplCommand&);
@@ -139,11 +147,17 @@ class ZplFormat {
     bool graphicField(const ZplParameters&, const ZplCommand&);
     bool downloadGraphic(const ZplParameters&, const ZplCommand&);
     bool recallGraphic(const ZplParameters&, const ZplCommand&);
+    // Stored formats.
+    bool downloadFormat(const ZplParameters&, const ZplCommand&);
+    bool recallFormat(const ZplParameters&, const ZplCommand&);
+    bool storeInFormat(const ZplCommand& command);
+    void fillRecalledFormat();
 
     // Field output.
     PendingBarcode& linearBarcode(const ZplCommand& command, Symbology symbology,
                                   const ZplParameters& parameters, std::size_t heightAt,
                                   std::size_t interpretationAt);
+    void endField();
     void drawField();
     void drawText(const std::string& data);
     void drawTextBlock(const std::string& data, const TextBlock& block, const FieldFont& font,
@@ -182,6 +196,16 @@ class ZplFormat {
     double ratio_ = 3.0;
     int barHeight_ = 10;
     std::map<std::string, GraphicBytes, std::less<>> storedGraphics_;
+    // ^DF and ^XF: the formats stored, the one being stored, the one that the label recalls and
+    // the data that the label gives its numbered fields.
+    std::map<std::string, std::vector<ZplCommand>, std::less<>> storedFormats_;
+    std::optional<std::string> storing_;
+    std::optional<std::string> recalled_;
+    bool fillingFormat_ = false;
+    std::map<int, std::pair<std::string, int>> numberedData_;  // the data and its line
 };
+
+// "R:NAME.GRF" and "NAME.GRF" name the same stored graphic or format.
+std::string storedName(const std::string& name);
 
 }  // namespace zorvik::preview

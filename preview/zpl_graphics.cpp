@@ -13,15 +13,6 @@ int dots(std::optional<int> value, int byDefault) {
     return std::clamp(value.value_or(byDefault), 1, kMaxDots);
 }
 
-// "R:NAME.GRF" and "NAME.GRF" name the same stored graphic.
-std::string graphicName(const std::string& name) {
-    std::size_t colon = name.find(':');
-    std::string bare = colon == std::string::npos ? name : name.substr(colon + 1);
-    std::transform(bare.begin(), bare.end(), bare.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return bare;
-}
-
 }  // namespace
 
 void ZplFormat::drawShape(Shape shape, int width, int height, int thickness, int rounding,
@@ -83,15 +74,17 @@ void ZplFormat::drawGraphic(const GraphicBytes& graphic, int magnifyX, int magni
     label_->things.push_back(std::move(picture));
 }
 
-// ^GFa,b,c,d,data: a is A (ASCII hexadecimal) or B (binary), c the picture's bytes, d the bytes
-// of a row.
+// ^GFa,b,c,d,data: a is A (ASCII hexadecimal), B (binary) or C (compressed binary), c the
+// picture's bytes, d the bytes of a row. Data in base64 (":B64:", ":Z64:" zlib) is read whatever
+// a says; compressed binary without it is not drawn.
 bool ZplFormat::graphicField(const ZplParameters& parameters, const ZplCommand&) {
     char format = parameters.letter(0).value_or('A');
     int totalBytes = parameters.number(2).value_or(0);
     int bytesPerRow = parameters.number(3).value_or(0);
     std::string data = parameters.text(4).value_or("");
+    bool base64 = data.starts_with(":B64:") || data.starts_with(":Z64:");
     std::optional<GraphicBytes> graphic;
-    if (format == 'A') {
+    if (format == 'A' || base64) {
         graphic = decodeAsciiGraphic(data, totalBytes, bytesPerRow);
     } else if (format == 'B' && acceptedGraphicSize(totalBytes, bytesPerRow)) {
         graphic = GraphicBytes{bytesPerRow, std::vector<std::uint8_t>(data.begin(), data.end())};
@@ -111,13 +104,13 @@ bool ZplFormat::downloadGraphic(const ZplParameters& parameters, const ZplComman
                            parameters.number(2).value_or(0));
     if (!name || !graphic)
         return false;
-    storedGraphics_[graphicName(*name)] = std::move(*graphic);
+    storedGraphics_[storedName(*name)] = std::move(*graphic);
     return true;
 }
 
 // ^XGname,mx,my: draws a stored picture, magnified mx across and my down.
 bool ZplFormat::recallGraphic(const ZplParameters& parameters, const ZplCommand&) {
-    auto found = storedGraphics_.find(graphicName(parameters.text(0).value_or("")));
+    auto found = storedGraphics_.find(storedName(parameters.text(0).value_or("")));
     if (found == storedGraphics_.end())
         return false;
     drawGraphic(found->second, std::clamp(parameters.number(1).value_or(1), 1, 10),

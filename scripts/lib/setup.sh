@@ -11,7 +11,7 @@ ZORVIK_PACKAGES=(
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
   libcups2-dev cups cups-client cups-daemon
   libarchive-dev
-  libzint-dev fonts-liberation
+  libzint-dev libpng-dev fonts-liberation
   zbar-tools zxing-cpp-tools dmtx-utils tesseract-ocr tesseract-ocr-eng
 )
 

@@ -47,6 +47,25 @@ TEST(DplLayout, MetricBoxAndLineStandOnTheirDotsFromTheLowerLeftCorner) {
     EXPECT_EQ(inkBox(image, QRect(470, 0, 300, 306)), QRect(480, 306 - 8 - 240, 80, 240));
 }
 
+// A circle of radius 5 mm (40 dots) about a centre 10 mm up and across: filled (pattern 1) or
+// its outline (pattern 0).
+TEST(DplLayout, CirclesStandAboutTheirCentre) {
+    for (auto [pattern, filled] : {std::pair{"001", true}, {"000", false}}) {
+        JobPicture picture = renderDpl(
+            "\x02m\r\n" + label(std::string("1X11") + pattern + "01000100C00100010050\r\n"), 8);
+        ASSERT_EQ(picture.labels.size(), 1u);
+        EXPECT_TRUE(picture.notDrawn.empty()) << pattern;
+        QImage image = labelImage(picture.labels.front());
+        int centreY = image.height() - 80;
+        EXPECT_EQ(inkBox(image), QRect(40, centreY - 40, 80, 80)) << pattern;
+        EXPECT_EQ(isInk(image, 80, centreY), filled) << pattern;
+        EXPECT_EQ(isInk(image, 80, centreY - 38), filled) << pattern;
+    }
+    JobPicture shaded = renderDpl(label("1X1100501000100C00100010050\r\n"), 8);
+    ASSERT_EQ(shaded.notDrawn.size(), 1u);
+    EXPECT_EQ(shaded.notDrawn[0].message(), "no dibujado: 1X en la línea 2");
+}
+
 TEST(DplLayout, TextStandsOnItsRowInInchesAndScalesWithItsMultipliers) {
     // Row 50 and column 100 hundredths of an inch: 102 dots up, 203 across; font 2 is 18 dots
     // high, twice as high with a height multiplier of 2.

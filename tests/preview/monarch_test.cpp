@@ -45,6 +45,22 @@ TEST(Monarch, TheBatchFillsItsFormatAtTheLabelSizeOfTheHeader) {
     EXPECT_GE(text.top(), 200 - 33);
 }
 
+// "HOLA" in a text field of 10 characters of 16-dot cells (font 1 at width 2) from column 100:
+// left, centred and right in those 160 dots, balanced about the column, ending at it.
+TEST(Monarch, TextIsAlignedInItsFieldOrOnItsColumn) {
+    auto inkOf = [](char alignment) {
+        JobPicture picture =
+            renderMonarch(job(std::string("T,1,10,V,100,100,0,1,2,2,B,") + alignment + ",0,0 |\r\n",
+                              "1,\"HOLA\" |\r\n"),
+                          8);
+        return picture.labels.empty() ? QRect() : inkBox(labelImage(picture.labels[0]));
+    };
+    QRect left = inkOf('L');
+    EXPECT_NEAR(left.left(), 100, 3);
+    for (auto [alignment, shift] : {std::pair{'C', 48}, {'R', 96}, {'B', -32}, {'E', -64}})
+        EXPECT_EQ(inkOf(alignment), left.translated(shift, 0)) << alignment;
+}
+
 TEST(Monarch, BarcodesDecodeToTheBatchData) {
     struct Case {
         const char* field;
@@ -55,7 +71,9 @@ TEST(Monarch, BarcodesDecodeToTheBatchData) {
          {Case{"B,1,20,V,50,40,8,2,100,8,L,0 |\r\n", "1,\"PEDIDO 45\" |\r\n", "PEDIDO 45"},
           Case{"B,1,12,V,50,40,1,3,100,7,L,0 |\r\n", "1,\"03600029145\" |\r\n", "0036000291452"},
           Case{"B,1,12,V,50,40,4,2,100,8,L,0 |\r\n", "1,\"CODE39\" |\r\n", "CODE39"},
-          Case{"B,1,12,V,250,60,8,2,150,8,L,3 |\r\n", "1,\"GIRADO\" |\r\n", "GIRADO"}}) {
+          Case{"B,1,12,V,250,60,8,2,150,8,L,3 |\r\n", "1,\"GIRADO\" |\r\n", "GIRADO"},
+          Case{"B,1,200,V,50,50,36,0,200,2,L,0 |\r\n", "1,\"HM,N0123456789012345\" |\r\n",
+               "0123456789012345"}}) {
         if (!hasProgram("zbarimg"))
             GTEST_SKIP() << "zbarimg is not installed";
         JobPicture picture = renderMonarch(job(barcode.field, barcode.data), 8);

@@ -55,6 +55,9 @@ TEST(SbplLayout, TextStandsBelowAndRightOfItsPositionAndGrowsWithTheExpansion) {
         EXPECT_LE(ink.bottom(), 40 + height) << expansion;
         EXPECT_GE(ink.height(), height / 2) << expansion;
     }
+    // The larger fonts take a smoothing digit before their text: it is not drawn.
+    EXPECT_EQ(drawn("~H0100~V0040~WB1HOLA"), drawn("~H0100~V0040~WBHOLA"));
+    EXPECT_LE(inkBox(drawn("~H0100~V0040~WL0HOLA")).bottom(), 40 + 52);
     // Turned 90 degrees clockwise (%3) about its position: the text runs down, left of it.
     QImage turned = drawn("~%3~H0300~V0040~XMHOLA");
     QRect ink = inkBox(turned);
@@ -82,6 +85,8 @@ const BarcodeCase kBarcodes[] = {
     {"QrCode", "~H0050~V0050~2D30,M,05,1,0~DN0013,SKU-750104421", "zbarimg", "SKU-750104421"},
     {"DataMatrix", "~H0050~V0050~2D50,06,000,000~DN0013,SKU-750104421", "dmtxread",
      "SKU-750104421"},
+    {"Pdf417", "~H0050~V0050~BK0310400000021PDF417 PDF417 PDF417", "ZXingReader",
+     "PDF417 PDF417 PDF417"},
 };
 
 class SbplBarcodeTest : public ::testing::TestWithParam<BarcodeCase> {};
@@ -97,9 +102,60 @@ TEST_P(SbplBarcodeTest, DecodesToItsData) {
 INSTANTIATE_TEST_SUITE_P(Sbpl, SbplBarcodeTest, ::testing::ValuesIn(kBarcodes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The vector font ($ then $=) and the raster fonts (RD) are drawn at their size in dots or
+// points, below and right of the position.
+TEST(SbplLayout, ScalableFontsTakeTheirSize) {
+    for (auto [commands, height] : {std::pair{"~H0100~V0040~$A,080,100,0~$=HOLA", 100},
+                                    {"~H0100~V0040~RDB00,P24,P24,HOLA", 68},
+                                    {"~H0100~V0040~RDA00,060,060,HOLA", 60}}) {
+        QImage image = drawn(commands);
+        QRect ink = inkBox(image);
+        EXPECT_NEAR(ink.left(), 100, 6) << commands;
+        EXPECT_GE(ink.top(), 40) << commands;
+        EXPECT_LE(ink.bottom(), 40 + height) << commands;
+        EXPECT_GE(ink.height(), height / 2) << commands;
+        if (testing::hasProgram("tesseract")) {
+            EXPECT_NE(testing::readText(image).find("HOLA"), std::string::npos) << commands;
+        }
+    }
+}
+
+// <ESC>( turns the dots of its area, those of the text drawn before it included.
+TEST(SbplLayout, ReverseAreaTurnsWhatLiesBeneath) {
+    QImage image = drawn("~H0100~V0100~L0202~XMAB\r\n~H0090~V0090~(0150,0070");
+    EXPECT_TRUE(isInk(image, 91, 91));
+    EXPECT_TRUE(isInk(image, 238, 158));
+    EXPECT_FALSE(isInk(image, 240, 160));
+    EXPECT_FALSE(isInk(image, 89, 89));
+    // White letters stand in the black area: it is not wholly inked.
+    QRect area(90, 90, 150, 70);
+    int white = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            white += isInk(image, x, y) ? 0 : 1;
+    EXPECT_GT(white, 200);
+}
+
+// <ESC>D draws its human-readable line beneath the bars: every row of the bars is the same, and
+// the characters' ink lies below them.
+TEST(SbplLayout, HumanReadableLineStandsBelowTheBars) {
+    for (const char* commands :
+         {"~H0050~V0050~D103080750104445", "~H0050~V0050~DG03080>G750104445"}) {
+        QImage image = drawn(commands);
+        for (int y = 50; y < 130; ++y)
+            ASSERT_EQ(inkBox(image, QRect(0, y, image.width(), 1)).left(), 50) << commands << y;
+        QImage firstRow = image.copy(0, 50, image.width(), 1);
+        for (int y = 51; y < 130; ++y)
+            EXPECT_EQ(image.copy(0, y, image.width(), 1), firstRow) << commands << " row " << y;
+        QRect line = inkBox(image, QRect(0, 130, image.width(), image.height() - 130));
+        EXPECT_GE(line.top(), 131) << commands;
+        EXPECT_GE(line.height(), 15) << commands;
+    }
+}
+
 TEST(SbplJob, LabelsQuantitiesAndWhatIsNotDrawn) {
     std::string job = label("~H0050~V0050~XSUNO\r\n~Q0012\r\n~#E3~CS6") +
-                      label("~H0050~V0050~XSDOS\r\n~(0100,0100\r\n~B1031X0NOT*CODE\r\n~RX9") +
+                      label("~H0050~V0050~XSDOS\r\n~$=SIN FUENTE\r\n~B1031X0NOT*CODE\r\n~RX9") +
                       "\x1B"
                       "E\r\n\x1B"
                       "A\r\n";
@@ -112,7 +168,7 @@ TEST(SbplJob, LabelsQuantitiesAndWhatIsNotDrawn) {
         messages.push_back(missing.message());
     EXPECT_EQ(messages,
               (std::vector<std::string>{
-                  "no dibujado: <ESC>( en la línea 8", "no dibujado: <ESC>B en la línea 9",
+                  "no dibujado: <ESC>$ en la línea 8", "no dibujado: <ESC>B en la línea 9",
                   "no dibujado: <ESC>R en la línea 10", "no dibujado: <ESC>E en la línea 12",
                   "no dibujado: <ESC>A en la línea 13"}));
 }

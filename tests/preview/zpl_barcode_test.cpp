@@ -1,4 +1,6 @@
 // Every barcode that the ZPL renderer draws is read back by a real decoder.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "tests/preview/picture_checks.h"
@@ -51,6 +53,54 @@ TEST_P(BarcodeTest, DecodesToItsFieldData) {
 INSTANTIATE_TEST_SUITE_P(Zpl, BarcodeTest, ::testing::ValuesIn(kBarcodes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The widths of the bars and of the spaces between them along row y, from the first bar to
+// the last.
+std::set<int> barWidths(const QImage& image, int y) {
+    std::set<int> widths;
+    int x = 0;
+    while (x < image.width() && !testing::isInk(image, x, y))
+        ++x;
+    while (x < image.width()) {
+        bool ink = testing::isInk(image, x, y);
+        int start = x;
+        while (x < image.width() && testing::isInk(image, x, y) == ink)
+            ++x;
+        if (ink || x < image.width())
+            widths.insert(x - start);
+    }
+    return widths;
+}
+
+struct RatioCase {
+    const char* name;
+    const char* command;  // the barcode command and its data, after ^BY
+    const char* expected;
+};
+
+const RatioCase kRatioCases[] = {
+    {"Code39", "^B3N,N,100,N^FDCODE39", "CODE39"},
+    {"Interleaved2Of5", "^B2N,100,N^FD12345678", "12345678"},
+    {"Codabar", "^BKN,N,100,N,N,A,B^FD40156", "A40156B"},
+};
+
+class RatioTest : public ::testing::TestWithParam<RatioCase> {};
+
+// Narrow bars and spaces are the module width, wide ones the module width times the ratio.
+TEST_P(RatioTest, WideBarsTakeTheRatioOfBy) {
+    const RatioCase& barcode = GetParam();
+    for (auto [ratio, wide] : {std::pair{"2.0", 6}, {"3.0", 9}, {"2.5", 8}}) {
+        QImage image =
+            renderLabel(std::string("^XA^FO50,50^BY3,") + ratio + barcode.command + "^FS^XZ");
+        EXPECT_EQ(barWidths(image, 100), (std::set<int>{3, wide})) << ratio;
+        if (hasProgram("zbarimg")) {
+            EXPECT_EQ(decodeWith("zbarimg", image), barcode.expected) << ratio;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zpl, RatioTest, ::testing::ValuesIn(kRatioCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BarcodeLayout, BarsTakeTheModuleWidthAndHeightOfTheCommand) {
     // Code 128 of "12": start, two symbols (subset B), check, stop: 11 * 4 + 13 = 57 modules.
     QImage label = renderLabel("^XA^FO100,100^BY3^BCN,80,N^FD12^FS^XZ");
@@ -62,6 +112,20 @@ TEST(BarcodeLayout, BarsTakeTheModuleWidthAndHeightOfTheCommand) {
     QRect typeset = testing::inkBox(renderLabel("^XA^FT100,300^BY2^BCN,50,N^FD12^FS^XZ"));
     EXPECT_EQ(typeset.bottom(), 299);
     EXPECT_EQ(typeset.top(), 250);
+}
+
+// ^BS: an EAN-2 extension alone, 20 modules of 2 dots, 60 dots high, its digits above the bars.
+TEST(BarcodeLayout, EanExtensionHasItsDigitsAboveItsBars) {
+    QImage label = renderLabel("^XA^FO100,100^BY2^BSN,60,Y^FD12^FS^XZ");
+    QRect ink = testing::inkBox(label);
+    QRect bars = testing::inkBox(label, QRect(0, ink.bottom() - 59, 400, 60));
+    EXPECT_EQ(bars.left(), 100);
+    EXPECT_GE(bars.width(), 36);
+    EXPECT_LE(bars.width(), 40);
+    EXPECT_NEAR(ink.top(), 100, 2);  // the digits' cell starts at the origin
+    QRect digits = testing::inkBox(label, QRect(0, 0, 400, bars.top()));
+    EXPECT_FALSE(digits.isEmpty());
+    EXPECT_LT(digits.bottom(), bars.top() - 1);
 }
 
 TEST(BarcodeLayout, InterpretationLineStandsBelowOrAbove) {

@@ -118,6 +118,19 @@ TEST(TextLayout, FieldBlockWrapsAndCentresLines) {
     EXPECT_NEAR(first.left() - 100, 399 - first.right(), 8);
 }
 
+// ^TB wraps like ^FB but leaves out the lines that its height cannot hold.
+TEST(TextLayout, TextBlockCutsOffWhatItsHeightCannotHold) {
+    QRect two =
+        inkBox(renderLabel("^XA^FO100,100^A0N,40,40^TBN,200,85^FDCAMISA POLO AZUL MARINO^FS^XZ"));
+    EXPECT_GE(two.left(), 100);
+    EXPECT_LE(two.right(), 300);
+    EXPECT_GT(two.bottom(), 140);
+    EXPECT_LE(two.bottom(), 185);
+    QRect all =
+        inkBox(renderLabel("^XA^FO100,100^A0N,40,40^TBN,200,400^FDCAMISA POLO AZUL MARINO^FS^XZ"));
+    EXPECT_GT(all.bottom(), 185);
+}
+
 TEST(TextLayout, TesseractReadsTheText) {
     if (!testing::hasProgram("tesseract"))
         GTEST_SKIP() << "tesseract is not installed";
