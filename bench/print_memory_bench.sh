@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Memory benchmark of a long print run: the peak memory (maximum resident set) of `zorvik print`
-# printing one data file of 10,000 records and one of 100,000 (one raw job per record), with and
-# without --wait following every job to the printer, and the ratio of the two peaks: a run holds
-# only what its unconfirmed jobs need, so the ratio stays within 1.1. The 5 ms pause after each
-# job is taken out (bench/no_pause.cpp) to keep the runs short.
+# printing one data file of 10,000 records and one of 100,000 (one raw job per record), and the
+# ratio of the two peaks: a run holds only what its unconfirmed jobs need, so the ratio stays
+# within 1.1. With WITH_WAIT=1 the same again with --wait following every job to the printer
+# (much slower: the queue is read after every job). The 5 ms pause after each job is taken out
+# (bench/no_pause.cpp) to keep the runs short; 100,000 labels still take the print server most of
+# an hour on a shared 2-core machine.
 #
-#   bench/print_memory_bench.sh [SMALL] [LARGE]      (default 10000 100000; as root, after a build)
+#   [WITH_WAIT=1] bench/print_memory_bench.sh [SMALL] [LARGE]   (default 10000 100000; as root)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 source "$ZORVIK_ROOT/tests/printbed/printbed.sh"
@@ -30,7 +32,9 @@ peak_kb() {  # records options...
   cat "$work/peak"
 }
 
-for options in "" "--wait 600"; do
+variants=("")
+[ "${WITH_WAIT:-0}" = 1 ] && variants+=("--wait 600")
+for options in "${variants[@]}"; do
   s=$(peak_kb "$small" $options)
   l=$(peak_kb "$large" $options)
   echo "zorvik print ${options:-(no --wait)}: peak $s KB for $small records, $l KB for $large;" \
