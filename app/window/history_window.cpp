@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "app/window/pane_widgets.h"
 #include "jobs/cp1252.h"
@@ -32,6 +33,12 @@ HistoryWindow::HistoryWindow(Reprint reprint, QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // A long folder or title keeps its start and its end in view; the tip holds all of it.
+    table_->setTextElideMode(Qt::ElideMiddle);
+    table_->setWordWrap(false);
+    const int widths[] = {140, 110, 260, 120, 70, 280, 70};
+    for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
+        table_->setColumnWidth(column, widths[column]);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(new QLabel("Carpeta:", this));
     filterRow->addWidget(folderFilter_, 1);
@@ -41,7 +48,7 @@ HistoryWindow::HistoryWindow(Reprint reprint, QWidget* parent)
     layout->addWidget(table_, 1);
     connect(folderFilter_, &QLineEdit::textChanged, this, &HistoryWindow::refresh);
     connect(reprintButton_, &QPushButton::clicked, this, &HistoryWindow::reprintChosen);
-    resize(900, 480);
+    resize(1180, 480);
 }
 
 void HistoryWindow::refresh() {
@@ -61,10 +68,13 @@ void HistoryWindow::refresh() {
                              shown(job.fileName),
                              job.record ? QString::number(*job.record) : QString(),
                              shown(job.title),
-                             QString::number(job.jobId),
+                             job.port.empty() ? QString::number(job.jobId) : shown(job.port),
                              shown(entry.state)};
-        for (int column = 0; column < cells.size(); ++column)
-            table_->setItem(static_cast<int>(row), column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            table_->setItem(static_cast<int>(row), column, item);
+        }
     }
     table_->scrollToBottom();
 }

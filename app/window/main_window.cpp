@@ -134,7 +134,9 @@ void MainWindow::buildMenu() {
     labelPreview_->resize(560, 760);
     session->addSeparator();
     exitAction_ = named(session->addAction("Salir"), "exitAction");
-    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    // Ctrl+Q quits as on every desktop; Ctrl+S as the operators have always had it.
+    exitAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     exitAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(exitAction_);
 }

@@ -62,7 +62,7 @@ class MainWindowTest : public QObject {
     void quantityFieldTakesOnlyDigitsPointAndMinus_data();
     void quantityFieldTakesOnlyDigitsPointAndMinus();
     void enterInAnEditFieldMovesTheFocusOn();
-    void ctrlSClosesTheWindowFromAnywhere();
+    void ctrlSOrCtrlQClosesTheWindowFromAnywhere();
     void summaryIsSortedAndColouredAtEachChangeOfLabelStock();
     void labelPreviewFollowsTheChosenLineAndTheOptions();
     void deselectingTheLastFileEmptiesSummaryAndHeader();
@@ -186,14 +186,17 @@ void MainWindowTest::enterInAnEditFieldMovesTheFocusOn() {
     QCOMPARE(child<QLineEdit>("quantityEdit")->text(), QString("5"));
 }
 
-void MainWindowTest::ctrlSClosesTheWindowFromAnywhere() {
-    QSignalSpy closed(window_.get(), &MainWindow::closed);
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    child<QListView>("jobFileList")->setFocus();
-    QTest::keyClick(child<QListView>("jobFileList"), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(closed.count(), 1);
-    QVERIFY(!window_->isVisible());
+void MainWindowTest::ctrlSOrCtrlQClosesTheWindowFromAnywhere() {
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_Q}) {
+        window_->show();
+        QSignalSpy closed(window_.get(), &MainWindow::closed);
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        child<QListView>("jobFileList")->setFocus();
+        QTest::keyClick(child<QListView>("jobFileList"), key, Qt::ControlModifier);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window_->isVisible());
+    }
 }
 
 void MainWindowTest::labelPreviewFollowsTheChosenLineAndTheOptions() {

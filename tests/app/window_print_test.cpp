@@ -521,6 +521,12 @@ void WindowPrintTest::theHistoryListsEveryJobAndPrintsAChosenOneAgain() {
     QVERIFY(last >= 0);
     QCOMPARE(table->item(last, 3)->text(), QString("two.002"));
     QCOMPARE(table->item(last, 2)->text(), QString(jobs_->path().c_str()));
+    // The folder and the title show their text: wide columns, elided in the middle, whole in
+    // the tip.
+    QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
+    QVERIFY(table->columnWidth(2) >= 200 && table->columnWidth(5) >= 200);
+    QCOMPARE(table->item(last, 2)->toolTip(), QString(jobs_->path().c_str()));
+    QVERIFY(table->item(last, 5)->toolTip().startsWith("Archivo Seleccionado"));
     childOf<QLineEdit>(history, "folderFilter")->setText("no such folder");
     QCOMPARE(table->rowCount(), 0);
     childOf<QLineEdit>(history, "folderFilter")->setText(jobs_->path().filename().c_str());
