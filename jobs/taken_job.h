@@ -23,6 +23,7 @@ struct TakenJob {
     std::string port;   // the port that took it in place of the spooler ("com1:"); jobId is then 0
     std::string title;  // as the spooler lists it (UTF-8)
     std::string printer;  // the queue it went to
+    std::string server;   // the print server that holds the queue, HOST:PORT
     std::string folder;   // the job folder, where the one who printed knows it
     JobRecipe recipe = JobRecipe::Unrepeatable;
 };

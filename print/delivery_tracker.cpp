@@ -150,11 +150,8 @@ std::vector<DeliveryTracker::Undelivered> DeliveryTracker::undelivered() const {
 }
 
 void DeliveryTracker::setState(Followed& followed, JobState state) const {
-    if (recordsHistory_ && finished(state) && !finished(followed.state)) {
-        recordJobState(followed.job, state == JobState::Completed  ? "completado"
-                                     : state == JobState::Canceled ? "cancelado"
-                                                                   : "abortado");
-    }
+    if (recordsHistory_ && finished(state) && !finished(followed.state))
+        recordJobState(followed.job, *finalStateName(state));
     followed.state = state;
 }
 

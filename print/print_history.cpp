@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "jobs/control_escapes.h"
 #include "jobs/cp1252.h"
@@ -22,7 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kHistoryPath = "C:\\ZORVIK\\historial.tsv";
-constexpr std::string_view kTakenState = "enviado";
 
 std::string now() {
     std::time_t seconds = std::time(nullptr);
@@ -34,7 +35,9 @@ std::string now() {
 }
 
 constexpr std::string_view kFinalStates[] = {"completado", "cancelado", "abortado"};
-constexpr std::size_t kFieldCount = 8;
+// Lines written before the server was recorded have one field less.
+constexpr std::size_t kFieldCount = 9;
+constexpr std::size_t kFieldCountWithoutServer = 8;
 
 // Escaped, so that a tab or a line end inside cannot break the line and every byte comes back.
 std::string field(const std::string& text) {
@@ -54,7 +57,8 @@ std::string lineOf(const HistoryEntry& entry) {
     const TakenJob& job = entry.job;
     return field(entry.time) + '\t' + field(job.printer) + '\t' + field(job.folder) + '\t' +
            field(job.fileName) + '\t' + (job.record ? std::to_string(*job.record) : "") + '\t' +
-           field(job.title) + '\t' + jobIdOrPort(job) + '\t' + field(entry.state) + '\n';
+           field(job.title) + '\t' + jobIdOrPort(job) + '\t' + field(entry.state) + '\t' +
+           field(job.server) + '\n';
 }
 
 fs::path rotatedFile(const fs::path& file) {
@@ -141,8 +145,8 @@ bool isState(std::string_view text) {
 // The entry of one line; nullopt for a damaged one.
 std::optional<HistoryEntry> entryOf(const std::string& line) {
     std::vector<std::string> fields = splitTabs(line);
-    if (fields.size() != kFieldCount || !isTime(fields[0]) ||
-        !(fields[4].empty() || isNumber(fields[4], 9)) ||
+    if ((fields.size() != kFieldCount && fields.size() != kFieldCountWithoutServer) ||
+        !isTime(fields[0]) || !(fields[4].empty() || isNumber(fields[4], 9)) ||
         !(isNumber(fields[6], 9) || isPort(fields[6])) || !isState(fields[7])) {
         return std::nullopt;
     }
@@ -159,11 +163,13 @@ std::optional<HistoryEntry> entryOf(const std::string& line) {
     else
         entry.job.jobId = std::stoi(fields[6]);
     entry.state = fields[7];
+    if (fields.size() == kFieldCount)
+        entry.job.server = unescapeControls(fields[8]);
     return entry;
 }
 
 void readInto(const fs::path& file, HistoryContents& contents,
-              std::map<std::pair<std::string, int>, std::size_t>& byJob) {
+              std::map<std::tuple<std::string, std::string, int>, std::size_t>& byJob) {
     std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes)
         return;
@@ -181,7 +187,7 @@ void readInto(const fs::path& file, HistoryContents& contents,
             entries.push_back(std::move(*entry));
             continue;
         }
-        auto key = std::make_pair(entry->job.printer, entry->job.jobId);
+        auto key = std::make_tuple(entry->job.server, entry->job.printer, entry->job.jobId);
         auto known = byJob.find(key);
         if (known != byJob.end() && entry->state != kTakenState) {
             entries[known->second].state = entry->state;
@@ -193,6 +199,19 @@ void readInto(const fs::path& file, HistoryContents& contents,
 }
 
 }  // namespace
+
+std::optional<std::string> finalStateName(platform::JobState state) {
+    switch (state) {
+        case platform::JobState::Completed:
+            return "completado";
+        case platform::JobState::Canceled:
+            return "cancelado";
+        case platform::JobState::Aborted:
+            return "abortado";
+        default:
+            return std::nullopt;
+    }
+}
 
 fs::path historyFile() {
     return platform::mapDriveCPath(kHistoryPath);
@@ -224,7 +243,7 @@ std::optional<std::string> HistoryAppender::recordTaken(const TakenJob& job) {
 
 HistoryContents readHistoryContents() {
     HistoryContents contents;
-    std::map<std::pair<std::string, int>, std::size_t> byJob;
+    std::map<std::tuple<std::string, std::string, int>, std::size_t> byJob;
     fs::path file = historyFile();
     readInto(rotatedFile(file), contents, byJob);
     readInto(file, contents, byJob);
@@ -233,6 +252,15 @@ HistoryContents readHistoryContents() {
 
 std::vector<HistoryEntry> readHistory() {
     return readHistoryContents().entries;
+}
+
+bool inFolderMatching(const HistoryEntry& entry, const std::string& text) {
+    auto lower = [](std::string bytes) {
+        std::transform(bytes.begin(), bytes.end(), bytes.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return bytes;
+    };
+    return lower(entry.job.folder).find(lower(text)) != std::string::npos;
 }
 
 std::string historyLine(const HistoryEntry& entry) {

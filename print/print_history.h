@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jobs/taken_job.h"
+#include "platform/spooler.h"
 
 namespace zorvik {
 
 // The print history: one line per job that the spooler took, in the drive-C folder
-// ("C:\ZORVIK\historial.tsv"): time, printer, folder, file, record, title, job id, state, tab
+// ("C:\ZORVIK\historial.tsv"): time, printer, folder, file, record, title, job id (or the
+// port that took it), state, print server (HOST:PORT; lines of older versions end before it), tab
 // separated, control characters and backslashes escaped as the command line shows them (\x09,
 // \\), so that every name keeps its bytes. The state is "enviado" when the job is taken; a later
 // line for the same job gives its final state ("completado", "cancelado", "abortado") once it is
@@ -20,6 +23,12 @@ namespace zorvik {
 // is read.
 // Past kHistoryLimitBytes the history moves to "historial.1.tsv" (the one before is dropped).
 inline constexpr std::size_t kHistoryLimitBytes = 4 * 1024 * 1024;
+
+inline constexpr std::string_view kTakenState = "enviado";
+
+// The history's word for a job that has ended ("completado", "cancelado", "abortado"); nullopt
+// for one that has not.
+std::optional<std::string> finalStateName(platform::JobState state);
 
 struct HistoryEntry {
     std::string time;  // local time, YYYY-MM-DD HH:MM:SS
@@ -61,6 +70,9 @@ struct HistoryContents {
 // Every job of the history (the rotated file first), oldest first, each with its latest state.
 HistoryContents readHistoryContents();
 std::vector<HistoryEntry> readHistory();
+
+// Whether the entry's folder holds `text`, regardless of case, as the history window filters.
+bool inFolderMatching(const HistoryEntry& entry, const std::string& text);
 
 // One line of the history as the command line prints it: as stored, control characters escaped.
 std::string historyLine(const HistoryEntry& entry);

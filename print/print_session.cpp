@@ -205,6 +205,7 @@ TakenJob PrintSession::takenJobOf(const LabelJob& job, int jobId) const {
     taken.port = job.port;
     taken.title = textForDisplay(job.title);
     taken.printer = channel_.printerName();
+    taken.server = channel_.spooler().serverAddress();
     taken.folder = marks_.folder;
     return taken;
 }

@@ -100,6 +100,7 @@ std::optional<Note> readNote(const fs::path& file) {
         return std::nullopt;
     Note note;
     note.server = fields[0];
+    note.job.server = note.server;
     note.jobName = fields[1];
     note.job.jobId = std::stoi(fields[2]);
     note.startedAt = std::stoll(fields[3]);

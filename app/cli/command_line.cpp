@@ -124,10 +124,14 @@ const std::vector<CommandSpec>& commandTable() {
         {"history",
          "",
          "Print the print history: one line per job, newest last.",
-         "TIME<TAB>PRINTER<TAB>FOLDER<TAB>FILE<TAB>RECORD<TAB>TITLE<TAB>JOB-ID<TAB>STATE, where\n"
-         "STATE is enviado (taken by the print server), completado, cancelado or abortado. The\n"
+         "TIME<TAB>PRINTER<TAB>FOLDER<TAB>FILE<TAB>RECORD<TAB>TITLE<TAB>JOB-ID<TAB>STATE<TAB>"
+         "SERVER,\n"
+         "where STATE is enviado (taken by the print server), completado, cancelado or abortado,\n"
+         "and JOB-ID is the port (com1:) for a label that went to the serial port. Jobs still\n"
+         "enviado are first looked up at the print server, which records how they ended. The\n"
          "history is C:\\ZORVIK\\historial.tsv in the drive-C folder.\n",
-         {{"last", 0, "N", "only the last N jobs"}},
+         {{"last", 0, "N", "only the last N jobs"},
+          {"folder", 0, "DIR", "only the jobs of folders whose path holds DIR (any case)"}},
          0,
          0,
          runHistory},

@@ -4,6 +4,7 @@
 #include "app/cli/command.h"
 #include "jobs/cp1252.h"
 #include "platform/cups_spooler.h"
+#include "print/history_settling.h"
 #include "print/print_history.h"
 #include "print/unfinished_jobs.h"
 
@@ -14,8 +15,13 @@ int runHistory(const ParsedCommand& command) {
     std::unique_ptr<platform::Spooler> spooler = platform::makeCupsSpooler();
     for (const std::string& message : settleAbandonedJobsIntoHistory(*spooler))
         std::cerr << message << '\n';
+    // Then the jobs still "enviado" learn how they ended, from the server that took them.
+    settleHistoryStates(*spooler);
     HistoryContents history = readHistoryContents();
-    const std::vector<HistoryEntry>& entries = history.entries;
+    std::vector<HistoryEntry> entries = std::move(history.entries);
+    if (std::optional<std::string> folder = command.value("folder"))
+        std::erase_if(entries,
+                      [&](const HistoryEntry& entry) { return !inFolderMatching(entry, *folder); });
     std::size_t first = 0;
     if (std::optional<std::string> last = command.value("last")) {
         if (last->empty() || last->find_first_not_of("0123456789") != std::string::npos ||

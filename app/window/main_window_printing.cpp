@@ -8,6 +8,7 @@
 #include "jobs/job_selection.h"
 #include "jobs/run_time_error.h"
 #include "orders/work_file_names.h"
+#include "print/history_settling.h"
 #include "print/printer_selection.h"
 #include "session/browsing.h"
 #include "session/print_dispatch.h"
@@ -115,6 +116,9 @@ void MainWindow::showDelivery() {
 }
 
 void MainWindow::showHistory() {
+    // The jobs still "enviado" learn how they ended first (not while a run holds the window).
+    if (makeSpooler_ && !busy_)
+        runServerHandler([](platform::Spooler& spooler) { settleHistoryStates(spooler); });
     if (history_ == nullptr)
         history_ = new HistoryWindow([this](const HistoryEntry& entry) { reprint(entry); }, this);
     history_->refresh();

@@ -36,8 +36,20 @@ before=$(arrived)
 check "--wait, delivered: exit" 0 "$rc"
 check "--wait, delivered: arrived before the exit" "$((before + 1))" "$(arrived)"
 last=$("$zorvik" history --last 1)
-grep -qP "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\t$queue\\t$dir/jobs\\tone.001\\t\\tArchivo Seleccionado A   ,  one.001  ,  0001  ,  SKU\\t[0-9]+\\tcompletado$" <<<"$last" \
+grep -qP "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\t$queue\\t$dir/jobs\\tone.001\\t\\tArchivo Seleccionado A   ,  one.001  ,  0001  ,  SKU\\t[0-9]+\\tcompletado\\t127\\.0\\.0\\.1:[0-9]+$" <<<"$last" \
   || { echo "FAIL history: $last"; fail=1; }
+# Without --wait the history learns how a job ended when it is read; --folder filters it.
+"$zorvik" print -d "$queue" --quiet "$dir/jobs" one.001 </dev/null; rc=$?
+wait_for $((before + 2))
+for attempt in $(seq 1 50); do
+  "$zorvik" history --last 1 | grep -qP "\\tone.001\\t.*\\tcompletado\\t" && break
+  sleep 0.2
+done
+"$zorvik" history --last 1 | grep -qP "\\tone.001\\t.*\\tcompletado\\t" \
+  || { echo "FAIL history without --wait: $("$zorvik" history --last 1)"; fail=1; }
+check "history --folder: another folder" "" "$("$zorvik" history --folder /no/such/folder)"
+[ -n "$("$zorvik" history --folder "${dir##*/}/JOBS")" ] || { echo "FAIL history --folder"; fail=1; }
+before=$((before + 1))
 cupsdisable "$queue"
 "$zorvik" print -d "$queue" --quiet --wait 1 "$dir/jobs" two.001 </dev/null 2>"$dir/err"; rc=$?
 cupsenable "$queue"
@@ -189,7 +201,7 @@ check "record 1 to the port: exit" 0 "$?"
 check "record 1 to the port: its label" "$(printf 'T\r\n{B,1,N,r1\r\n')" "$(cat "$dir/com1")"
 wait_for $((before + 1))
 check "record 1 to the port: listed with the port" "m.001	com1:" "$(grep -P '\tcom1:\t' "$dir/out" | cut -f1,2)"
-grep -qP "\tm.001\t1\t.*\tcom1:\tenviado$" <<<"$("$zorvik" history --last 2)" \
+grep -qP "\tm.001\t1\t.*\tcom1:\tenviado\t127.0.0.1:[0-9]+$" <<<"$("$zorvik" history --last 2)" \
   || { echo "FAIL record 1 to the port: history $("$zorvik" history --last 2)"; fail=1; }
 # A port that nobody reads (a FIFO without a reader) is given up after 10 s: the run says so,
 # naming the file and the port, and does not end with 0.

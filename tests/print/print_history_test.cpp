@@ -45,7 +45,38 @@ TEST(PrintHistoryTest, OneLinePerJobWithItsLatestStateAndNoBrokenLineAfterACrash
     EXPECT_EQ(entries[1].state, "enviado");
     EXPECT_EQ(entries[2].job.jobId, 9);
     EXPECT_EQ(historyLine(entries[2]).substr(19),
-              "\tzebra\t/srv/labels\tc.001\t\tArchivo Seleccionado A   ,  c.001\t9\tenviado");
+              "\tzebra\t/srv/labels\tc.001\t\tArchivo Seleccionado A   ,  c.001\t9\tenviado\t");
+}
+
+// The same job number on two print servers is two jobs; a line of an older version (no server)
+// still reads; a label that went to a port has the port where a job number stands.
+TEST(PrintHistoryTest, JobsAreKeptApartByServerAndOldLinesAndPortsRead) {
+    testing::TempFolder driveC;
+    ::setenv("ZORVIK_DRIVE_C", driveC.path().c_str(), 1);
+    std::filesystem::create_directories(historyFile().parent_path());
+    std::ofstream(historyFile())
+        << "2026-12-01 10:00:00\tzebra\t/srv/labels\told.001\t\tT\t7\tenviado\n";
+    TakenJob first = job(7, "a.001");
+    first.server = "alpha:631";
+    TakenJob second = job(7, "b.001");
+    second.server = "beta:631";
+    TakenJob port = job(0, "m.001");
+    port.port = "com1:";
+    port.record = 1;
+    for (const TakenJob& taken : {first, second, port})
+        recordTakenJob(taken);
+    recordJobState(second, "cancelado");
+
+    std::vector<HistoryEntry> entries = readHistory();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].job.fileName, "old.001");
+    EXPECT_EQ(entries[0].job.server, "");
+    EXPECT_EQ(entries[1].state, "enviado");  // alpha's job 7 is not beta's
+    EXPECT_EQ(entries[2].state, "cancelado");
+    EXPECT_EQ(entries[3].job.port, "com1:");
+    EXPECT_NE(
+        historyLine(entries[3]).find("\tm.001\t1\tArchivo Seleccionado A   ,  m.001\tcom1:\t"),
+        std::string::npos);
 }
 
 TEST(PrintHistoryTest, PastItsLimitTheHistoryMovesAsideAndStaysReadable) {
