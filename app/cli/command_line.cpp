@@ -124,8 +124,7 @@ const std::vector<CommandSpec>& commandTable() {
         {"history",
          "",
          "Print the print history: one line per job, newest last.",
-         "TIME<TAB>PRINTER<TAB>FOLDER<TAB>FILE<TAB>RECORD<TAB>TITLE<TAB>JOB-ID<TAB>STATE<TAB>"
-         "SERVER,\n"
+         "Fields, tab separated: TIME PRINTER FOLDER FILE RECORD TITLE JOB-ID STATE SERVER,\n"
          "where STATE is enviado (taken by the print server), completado, cancelado or abortado,\n"
          "and JOB-ID is the port (com1:) for a label that went to the serial port. Jobs still\n"
          "enviado are first looked up at the print server, which records how they ended. The\n"
