@@ -30,6 +30,10 @@ class RecordLabels {
     // The job of record `record` alone (from 1, at most the file's record count); next() goes on
     // after it.
     LabelJob jobOf(std::size_t record);
+    // next() goes on with record `record` (from 1): the records before it are left out, as when
+    // the rest of a stopped run is sent.
+    void startAt(std::size_t record) { record_ = record > 0 ? record - 1 : 0; }
+    std::size_t recordCount() const { return file_.records.recordCount; }
     // A job that next() gave out, whose room the next job takes over.
     void giveBack(LabelJob&& job);
 

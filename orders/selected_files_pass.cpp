@@ -60,6 +60,12 @@ LabelJob SelectedFilesPassJobs::firstJobOf(const std::string& name) {
             return label;
         }
         file_.emplace(name, prepareFile(std::move(job)), options_, PrintPass::SelectedFiles);
+        if (auto first = firstRecord_.find(name); first != firstRecord_.end()) {
+            if (first->second > file_->recordCount())
+                throw RunTimeError("El archivo no tiene registro " + std::to_string(first->second) +
+                                   ": cambió desde la impresión detenida.");
+            file_->startAt(first->second);
+        }
         title_ = selectedFileTitle(file_->summaryLine());
         return recordJob();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ class SelectedFilesPassJobs : public LabelJobSource {
                           const PrintOptions& printOptions, LabelOptions options,
                           std::string labelTypeLoaded, SerialPortHandOff serialPort);
 
+    // Data files named here start at the record given, not at record 1 (the rest of a stopped
+    // run).
+    void startFilesAt(std::map<std::string, std::size_t> firstRecord) {
+        firstRecord_ = std::move(firstRecord);
+    }
+
     std::optional<LabelJob> next() override;
     void giveBack(LabelJob&& job) override;
     std::size_t filesLeft() const override { return names_.size() - filesFinished_; }
@@ -54,6 +61,7 @@ class SelectedFilesPassJobs : public LabelJobSource {
     SerialPortHandOff serialPort_;
     std::optional<RecordLabels> file_;
     std::string title_;
+    std::map<std::string, std::size_t> firstRecord_;
 };
 
 }  // namespace zorvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 
 #include "distribution/distribution_view.h"
 #include "jobs/control_file.h"
@@ -28,6 +29,8 @@ struct MainState {
     int printProgress = 0;  // the progress bar by "Imprimir"
     // How long a run waits for a print server that went away in the middle of it; 0: not at all.
     std::chrono::seconds serverWait{120};
+    // Data files that the next run starts at a later record than 1: the rest of a stopped run.
+    std::map<std::string, std::size_t> firstRecordOf;
 };
 
 }  // namespace zorvik

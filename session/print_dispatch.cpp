@@ -38,6 +38,7 @@ RunOutcome selectedFilesPass(MainState& state, PrintSession& session, std::strin
                              const BatchFileStarter& startBatchFile) {
     SelectedFilesPassJobs jobs(state.folder, state.control, state.options, labelOptionsOf(state),
                                std::move(labelTypeLoaded), SerialPortHandOff(startBatchFile));
+    jobs.startFilesAt(state.firstRecordOf);
     return session.run(jobs);
 }
 

@@ -57,6 +57,9 @@ const std::vector<CommandSpec>& commandTable() {
           {"sensor", 0, "", "\"Cambia Sensor\": swap the STX e / STX r sensor commands"},
           {"yes", 0, "", "go on at a change of label stock without waiting for Enter"},
           {"force", 0, "", "print even while another run prints the same folder there"},
+          {"rest", 0, "",
+           "send exactly what the last run of DIR on this printer left unsent (its files, and a "
+           "data file from its first record that did not go); \"nada pendiente\" when nothing"},
           {"wait", 0, "SECONDS",
            "wait up to SECONDS for every job to reach the printer; exit 3 and name the files\n"
            "                        whose labels did not"},

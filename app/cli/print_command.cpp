@@ -8,6 +8,7 @@
 #include "app/cli/command.h"
 #include "app/cli/console_operator.h"
 #include "app/cli/distribution_setup.h"
+#include "app/cli/rest_account.h"
 #include "app/cli/terminal_text.h"
 #include "distribution/view_states.h"
 #include "jobs/cp1252.h"
@@ -115,7 +116,6 @@ void followDeliveryDuringRun(const ParsedCommand& command, platform::Spooler& sp
     if (!command.value("wait"))
         return;
     constexpr auto kFollowInterval = std::chrono::milliseconds(0);
-    op.onJobTaken([&tracker](const TakenJob& job) { tracker.add(job); });
     op.followRun([&spooler, &tracker] { tracker.update(spooler); }, kFollowInterval);
 }
 
@@ -272,6 +272,10 @@ int runPrint(const ParsedCommand& command) {
          serverWait->size() > 6)) {
         return usageError("print", "--server-wait takes a number of seconds");
     }
+    bool plainRun = !command.has("order") && !command.has("element") && !command.has("store") &&
+                    !command.has("style");
+    if (command.has("rest") && (!plainRun || command.arguments.size() > 1))
+        return usageError("print", "--rest takes only DIR: it sends what the last run left");
     PrintSetup setup;
     MainState& state = setup.state;
     ConsoleOperator op(command.has("yes"), command.has("quiet"), command.has("force"));
@@ -279,11 +283,23 @@ int runPrint(const ParsedCommand& command) {
         return *exitCode;
     if (std::optional<int> exitCode = setUpPrinter("print", setup, command, op))
         return *exitCode;
+    RestAccount rest(state.folder.current.string(), setup.channels.jobFiles.printerName());
+    if (command.has("rest")) {
+        if (std::optional<int> exitCode = rest.selectTheRest(state, op))
+            return *exitCode;
+    }
     setPrintOptions(command, state.options);
     if (serverWait)
         state.serverWait = std::chrono::seconds(std::stoi(*serverWait));
     DeliveryTracker tracker;
+    op.onJobTaken([&](const TakenJob& job) {
+        rest.jobTaken(job);
+        if (command.value("wait"))
+            tracker.add(job);
+    });
     followDeliveryDuringRun(command, *setup.spooler, op, tracker);
+    if (plainRun)
+        rest.runStarts(state);
     bool stoppedByError = false;
     int exitCode = runPrintHandler(
         op, [&] { return printSelectedFiles(state, setup.channels, op, serialPortCopier()); },
@@ -292,6 +308,8 @@ int runPrint(const ParsedCommand& command) {
         state.folder.jobFiles.anySelected()) {
         exitCode = reportUnprinted(state.folder.jobFiles, op);
     }
+    if (plainRun)
+        rest.runEnded(state, op, command.arguments[0]);
     return waitForDelivery(command, *setup.spooler, tracker, exitCode);
 }
 

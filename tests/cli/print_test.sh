@@ -174,7 +174,7 @@ check "40 MB job: every byte arrives" "$(tail -c +12 "$dir/large/big.001" | md5s
 rc=$?
 check "out of memory: exit" 1 "$rc"
 check "out of memory: said plainly, with what was not printed" \
-  "$(printf 'No hay memoria suficiente para terminar esta operación.\nNo se imprimieron: big.001')" \
+  "$(printf 'No hay memoria suficiente para terminar esta operación.\nNo se imprimieron: big.001\nPara enviar lo que falta: zorvik print --rest -d %s %s' "$queue" "$dir/large")" \
   "$(cat "$dir/err")"
 
 rm "$dir/jobs/two.001"
@@ -212,5 +212,39 @@ rc=$?
 [ "$rc" -ne 0 ] && [ $((SECONDS - started)) -le 20 ] || { echo "FAIL deaf port: exit $rc after $((SECONDS - started)) s"; fail=1; }
 grep -q "El puerto com1: no tomó la etiqueta del registro 1 en 10 segundos" "$dir/err" \
   && grep -q "Archivo: m.001" "$dir/err" || { echo "FAIL deaf port: $(cat "$dir/err")"; fail=1; }
+# print --rest after a stop: exactly what the stopped run did not send, a data file from its first
+# record that did not go; then nothing is pending.
+r=$dir/rest
+mkdir "$r"
+cp "$dir/jobs/a.lsf" "$r/"
+printf 'A\r\n0001\r\nSKU\r\n\r\n^XA^FDone^FS^XZ\r\n' >"$r/one.001"
+{
+  printf 'A\r\n1\r\nS\r\nF1\r\n'
+  seq -s, -f 'r%g' 1 300
+  printf '\r\n00^XA^FD\r\nF1\r\n00^FS^XZ\r\n'
+} >"$r/data.002"
+before=$(arrived)
+"$zorvik" print -d "$queue" "$r" >"$dir/out" 2>"$dir/err" </dev/null &
+run=$!
+for attempt in $(seq 1 200); do
+  [ "$(wc -l <"$dir/out")" -ge 20 ] && break
+  sleep 0.05
+done
+kill -INT $run
+wait $run; rc=$?
+check "stopped run: exit" 130 "$rc"
+grep -q "Para enviar lo que falta: zorvik print --rest -d $queue $r" "$dir/err" \
+  || { echo "FAIL stopped run: the command for the rest: $(cat "$dir/err")"; fail=1; }
+sent=$(wc -l <"$dir/out")
+"$zorvik" print -d "$queue" --rest "$r" >"$dir/out2" 2>"$dir/err" </dev/null; rc=$?
+check "print --rest: exit" 0 "$rc"
+check "print --rest: every label once in all" 301 "$((sent + $(wc -l <"$dir/out2")))"
+wait_for $((before + 301))
+dups=$(find "$PRINTBED_OUT2" -name 'job-*.bin' -newer "$r/data.002" -exec cat {} + | tr '\f' '\n' \
+  | grep -o 'FD[a-z0-9]*' | sort | uniq -d)
+check "print --rest: no label twice" "" "$dups"
+"$zorvik" print -d "$queue" --rest "$r" >/dev/null 2>"$dir/err" </dev/null; rc=$?
+check "print --rest, nothing left: exit" 0 "$rc"
+grep -q "^Nada pendiente" "$dir/err" || { echo "FAIL print --rest, nothing left: $(cat "$dir/err")"; fail=1; }
 [ $fail -eq 0 ] && echo "print commands: all checks passed"
 exit $fail
