@@ -93,7 +93,7 @@ zorvik__show_progress() {  # what
       shown=$step
     else
       tenth=$((step * 10 / total))
-      [ "$tenth" -gt "$shown" ] && echo "zorvik: built $((tenth * 10))% ($step/$total)" >&2
+      [ "$tenth" -gt "$shown" ] && [ "$tenth" -gt 0 ] && echo "zorvik: built $((tenth * 10))% ($step/$total)" >&2
       shown=$tenth
     fi
   done
