@@ -19,7 +19,8 @@ fail=0
 
 # Commands shown but not run, each with the reason.
 declare -A skipped=(
-  ["cmake --install build --prefix /usr/local      # or any other prefix, e.g. ~/.local"]="installs into the system; the test install_prefix installs into a temporary prefix"
+  ["cmake --install build --prefix /usr/local      # or any other prefix, e.g. ~/.local"]=\
+"installs into the system; the test install_prefix installs into a temporary prefix"
 )
 
 # A working folder that stands for the repository's root: what the commands write lands here,
@@ -61,7 +62,9 @@ extract_blocks() {  # file
           printf '%s\n' "$text" >>"$block"
         fi
         ;;
-      *) [[ $text =~ ^(zorvik|scripts/|cmake|source|bash)\  ]] && echo "${file#"$root"/}:$line: $text" ;;
+      *)
+        [[ $text =~ ^(zorvik|scripts/|cmake|source|bash)\  ]] && echo "${file#"$root"/}:$line: $text"
+        ;;
     esac
   done <"$file"
 }
