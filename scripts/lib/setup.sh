@@ -45,33 +45,63 @@ zorvik_install_packages() {
 }
 
 # Configures build/ (with the CMake options given, kept in the cache) and builds incrementally;
-# prints nothing when there is nothing to build.
+# prints nothing when there is nothing to build, else its progress (see zorvik__show_progress).
 zorvik_build() {
   zorvik_build_in "$ZORVIK_BUILD" "$@"
 }
 
-# The same in the build folder FOLDER; with --target NAME as the first two arguments, builds only
-# that target. The other arguments are CMake options.
-zorvik_build_in() {  # FOLDER [--target NAME] [CMAKE_OPTION...]
+# The same in the build folder FOLDER; with one or more `--target NAME` first, builds only those
+# targets. The other arguments are CMake options.
+zorvik_build_in() {  # FOLDER [--target NAME]... [CMAKE_OPTION...]
   local folder=$1
   shift
-  local target=()
-  if [ "${1:-}" = --target ]; then
-    target=(--target "$2")
+  local targets=()
+  while [ "${1:-}" = --target ]; do
+    targets+=("$2")
     shift 2
-  fi
+  done
   mkdir -p "$folder"
   if [ ! -f "$folder/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+    [ -f "$folder/CMakeCache.txt" ] || echo "zorvik: configuring ${folder#"$ZORVIK_ROOT"/}/" >&2
     cmake -S "$ZORVIK_ROOT" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" \
       >"$folder/configure.log" 2>&1 \
       || { cat "$folder/configure.log" >&2; return 1; }
   fi
-  local log="$folder/build.log"
-  if ! cmake --build "$folder" "${target[@]}" -j "$(nproc)" >"$log" 2>&1; then
+  local log="$folder/build.log" what=${targets[*]:-everything}
+  if ! (set -o pipefail
+    cmake --build "$folder" ${targets[@]+--target "${targets[@]}"} -j "$(nproc)" 2>&1 \
+      | tee "$log" | zorvik__show_progress "$what in ${folder#"$ZORVIK_ROOT"/}/"); then
     cat "$log" >&2
     return 1
   fi
-  grep -q 'no work to do' "$log" || tail -n 1 "$log" >&2
+}
+
+# Shows the progress of a build from Ninja's output on stdin, on stderr, and nothing when there
+# is nothing to build: on a terminal one line rewritten at every step, otherwise a line at every
+# tenth of the steps, so that a first build of several minutes is never silent.
+zorvik__show_progress() {  # what
+  local line step total shown=-1 tenth terminal=0 width
+  [ -t 2 ] && terminal=1
+  width=$(tput cols 2>/dev/null || echo 80)
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\ (.*) ]] || continue
+    step=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+    [ "$shown" -ge 0 ] || echo "zorvik: building $1 ($total steps)" >&2
+    if [ "$terminal" -eq 1 ]; then
+      line="[$step/$total] ${BASH_REMATCH[3]}"
+      printf '\r\033[K%s' "${line:0:$((width - 1))}" >&2
+      shown=$step
+    else
+      tenth=$((step * 10 / total))
+      [ "$tenth" -gt "$shown" ] && [ "$tenth" -gt 0 ] && echo "zorvik: built $((tenth * 10))% ($step/$total)" >&2
+      shown=$tenth
+    fi
+  done
+  if [ "$terminal" -eq 1 ] && [ "$shown" -ge 0 ]; then
+    printf '\r\033[K' >&2
+    echo "zorvik: built $1" >&2
+  fi
+  return 0
 }
 
 # Fails, naming the files, when a C++ file differs from what .clang-format makes of it.

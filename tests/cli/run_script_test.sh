@@ -19,4 +19,14 @@ if [ "$rc" -ne 0 ] || [ "$arrived" -ne "$files" ]; then
 fi
 grep -q "$files job(s) landed in $dir/printed/zorvik_label" "$dir/err" \
   || { echo "FAIL does not say where the jobs landed"; cat "$dir/err"; exit 1; }
-echo "scripts/run: all $files jobs arrived"
+# A command that prints nothing starts no print server: it runs at once and says nothing of one.
+for command in "summary $folder" "history" "help"; do
+  # shellcheck disable=SC2086  # the words of the command
+  env -u CUPS_SERVER -u PRINTER -u LPDEST ZORVIK_PRINTED_JOBS="$dir/printed" \
+    ZORVIK_DRIVE_C="$dir/C" bash "$root/scripts/run" $command >"$dir/out" 2>"$dir/err"
+  rc=$?
+  if [ "$rc" -ne 0 ] || grep -q "print server\|printing to an emulated" "$dir/err"; then
+    echo "FAIL scripts/run $command: exit $rc, or it started a print server"; cat "$dir/err"; exit 1
+  fi
+done
+echo "scripts/run: all $files jobs arrived; summary, history and help ran without a server"

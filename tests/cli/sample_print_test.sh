@@ -76,9 +76,15 @@ wait_for_jobs $((before + 6))
 doc=$(cat "$root/docs/job-files.md")
 for example in "$root"/docs/examples/*/; do
   name=docs/examples/$(basename "$example")
-  cp -r "$example" "$dir/example"
-  print_folder "$name" "$dir/example"
-  rm -rf "$dir/example"
+  case $name in
+    # Printed by element, store or style, and through the serial port: tests/docs checks them.
+    */distribution | */monarch-data) ;;
+    *)
+      cp -r "$example" "$dir/example"
+      print_folder "$name" "$dir/example"
+      rm -rf "$dir/example"
+      ;;
+  esac
   for file in "$example"*; do
     shown=$(sed -e 's/\x1b/<ESC>/g' -e 's/\x02/<STX>/g' -e 's/\r$//' "$file")
     [[ $doc == *"$shown"* ]] || { echo "FAIL $name/$(basename "$file") is not shown in docs/job-files.md"; fail=1; }
