@@ -22,6 +22,7 @@
 #include "print/print_options.h"
 #include "session/browsing.h"
 #include "session/print_dispatch.h"
+#include "session/printed_before.h"
 #include "session/purchase_orders.h"
 #include "session/utilities.h"
 
@@ -287,6 +288,11 @@ int runPrint(const ParsedCommand& command) {
     if (command.has("rest")) {
         if (std::optional<int> exitCode = rest.selectTheRest(state, op))
             return *exitCode;
+    } else if (plainRun) {
+        // Scripts reprint on purpose: said, and the run goes on.
+        if (std::optional<std::string> before =
+                printedBefore(state, setup.channels.jobFiles.printerName()))
+            op.showMessage(*before + " Se imprime otra vez.", MessageKind::Information);
     }
     setPrintOptions(command, state.options);
     if (serverWait)

@@ -12,6 +12,7 @@
 #include "print/printer_selection.h"
 #include "session/browsing.h"
 #include "session/print_dispatch.h"
+#include "session/printed_before.h"
 #include "session/resend.h"
 #include "session/utilities.h"
 
@@ -91,6 +92,12 @@ void MainWindow::printOrStop() {
     if (!channels_) {
         operator_.showMessage(kNothingToPrint, MessageKind::Information);
         return;
+    }
+    if (state_.mode == BrowsingMode::Standard) {
+        std::optional<std::string> before =
+            printedBefore(state_, channels_->jobFiles.printerName());
+        if (before && !operator_.askYesNo(*before + kPrintAgainQuestion))
+            return;
     }
     runPrintHandler([this](RawChannels& channels, platform::Spooler&) {
         printSelectedFiles(state_, channels, operator_, serialPortCopier());

@@ -51,6 +51,7 @@ class WindowPrintTest : public QObject {
     void detenerStopsTheRunAfterTheJobBeingSent();
     void escapeStopsTheRunToo();
     void aRunAgainstAStoppedServerSaysSoAndEscEndsTheWait();
+    void printingAgainWhatWentBeforeIsAskedFirst();
     void closingDuringARunAsksWhetherToStopIt();
     void theChosenPrinterIsRememberedAndTheDefaultIsMarked();
     void noPrintServerIsSaidAtStartAndOnRefresh();
@@ -318,6 +319,32 @@ void WindowPrintTest::aRunAgainstAStoppedServerSaysSoAndEscEndsTheWait() {
     QVERIFY2(messages[0].startsWith(QString::fromUtf8("Impresión detenida")),
              qPrintable(messages[0]));
     QCOMPARE(child<QListView>("summaryList")->model()->rowCount(), 1);
+}
+
+// The history shows the file already sent to that printer: the window asks first; No sends
+// nothing, Yes sends it again.
+void WindowPrintTest::printingAgainWhatWentBeforeIsAskedFirst() {
+    choosePrinterByMouse("zorvik_label");
+    selectByMouse("two.002");
+    std::size_t before = queue_->arrivedJobs().size();
+    QStringList first = answerModals(
+        [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); });
+    QVERIFY(!first.join("\n").contains("otra vez"));
+    QCOMPARE(queue_->waitForJobs(before + 1).size(), before + 1);
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        window_->openAndSelect(jobs_->path(), {"two.002"});
+        QStringList asked = answerModals(
+            [this] { QTest::mouseClick(child<QPushButton>("printButton"), Qt::LeftButton); }, {},
+            answer);
+        QVERIFY2(!asked.isEmpty() &&
+                     asked[0].startsWith(QString::fromUtf8(
+                         "Estos archivos ya se imprimieron en zorvik_label el ")) &&
+                     asked[0].endsWith(QString::fromUtf8("¿Imprimir otra vez?")),
+                 qPrintable(asked.join(" | ")));
+    }
+    QCOMPARE(queue_->waitForJobs(before + 2).size(), before + 2);
+    waitUntilTheServerHoldsNoUnfinishedJob();
+    QCOMPARE(queue_->arrivedJobs().size(), before + 2);  // No sent nothing
 }
 
 void WindowPrintTest::closingDuringARunAsksWhetherToStopIt() {

@@ -175,7 +175,10 @@ rc=$?
 check "out of memory: exit" 1 "$rc"
 check "out of memory: said plainly, with what was not printed" \
   "$(printf 'No hay memoria suficiente para terminar esta operación.\nNo se imprimieron: big.001\nPara enviar lo que falta: zorvik print --rest -d %s %s' "$queue" "$dir/large")" \
-  "$(cat "$dir/err")"
+  "$(tail -n 3 "$dir/err")"
+# The folder went to that printer before: said first, and the run goes on.
+head -n 1 "$dir/err" | grep -qP "^Esta carpeta ya se imprimió en $queue el \\d\\d/\\d\\d/\\d{4} a las \\d\\d:\\d\\d\\. Se imprime otra vez\\.$" \
+  || { echo "FAIL printed before: $(head -n 1 "$dir/err")"; fail=1; }
 
 rm "$dir/jobs/two.001"
 printf 'A\r\n' >"$dir/jobs/two.001"

@@ -141,7 +141,7 @@ cmp -s "$dir/want" "$work/com1.bin" \
 { packet "CAMISA POLO NEGRA" 750104458; printf '\f'; } >"$dir/want"
 count=$(jobs_holding)
 [ "$count" -eq 1 ] || { echo "FAIL monarch-data: record 2 arrived $count times, not 1"; fail=1; }
-grep -qP '\tPRECIO01\.001\t1\t.*\tcom1:\tenviado$' <<<"$(zorvik history)" \
+grep -qP '\tPRECIO01\.001\t1\t.*\tcom1:\tenviado\t' <<<"$(zorvik history)" \
   || { echo "FAIL monarch-data: record 1 is not in the history with com1:"; fail=1; }
 
 [ $fail -eq 0 ] && echo "docs: $blocks sh blocks ran; the examples arrived as shown"
