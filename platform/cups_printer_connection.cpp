@@ -65,6 +65,7 @@ void CupsPrinterConnection::explainMissingQueue() {
 // A queue that rejects jobs usually says why (the reason given when it was told to reject them:
 // "sin papel", "tapa abierta"); the refusal carries it.
 void CupsPrinterConnection::explainRejectingQueue() {
+    destination_->stale = true;  // looked up afresh for the next job, as after any refusal
     const char* uri = cupsGetOption("printer-uri-supported", destination_->dest->num_options,
                                     destination_->dest->options);
     std::string reason = "la cola no acepta trabajos";

@@ -33,8 +33,9 @@ const std::vector<CommandSpec>& commandTable() {
         {"printers",
          "",
          "List the print server's printers: NAME<TAB>STATE[<TAB>default].",
-         "STATE is idle, printing, stopped or rejecting; rejecting is followed by \": \" and the\n"
-         "server's reason when it gives one. Exit 5 when no print server answers.\n",
+         "STATE is idle, printing, stopped or rejecting; stopped and rejecting are followed by\n"
+         "\": \" and the server's reason when it gives one (\"Paused\" for a queue stopped\n"
+         "without one). Exit 5 when no print server answers.\n",
          {},
          0,
          0,

@@ -39,7 +39,8 @@ TEST(PrintersCommandTest, OneLinePerDestinationWithStateAndDefault) {
     bed.useAsServer();
     CommandResult result = runZorvik("printers");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.output, "datamax\tidle\nsato\tidle\tdefault\nzebra\tstopped\n");
+    // A stopped queue shows the server's reason: "Paused" when it was given none.
+    EXPECT_EQ(result.output, "datamax\tidle\nsato\tidle\tdefault\nzebra\tstopped: Paused\n");
 }
 
 TEST(PrintersCommandTest, NoDestinationPrintsNothing) {
