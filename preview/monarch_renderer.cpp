@@ -85,7 +85,11 @@ class MonarchLabel {
     // Where text `width` dots wide starts from the field's column, by the alignment: L, C and R
     // within a field of `length` characters, B centred on the column, E ending at it.
     static int alignedLeft(const std::string& alignment, int width, int length, int advance) {
-        int room = std::max(width, length * advance);
+        // The field length comes from the job and may be absurd: the room is reckoned wide and
+        // kept within a label's reach.
+        constexpr long long kFarthestDots = 1'000'000;
+        int room = static_cast<int>(std::min(
+            kFarthestDots, std::max<long long>(width, static_cast<long long>(length) * advance)));
         switch (alignment.empty() ? 'L' : alignment[0]) {
             case 'C':
                 return (room - width) / 2;
