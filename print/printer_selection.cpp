@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/files.h"
+
 namespace zorvik {
 
 namespace {
@@ -73,16 +75,11 @@ bool printerChosen(const PrinterSelection& printers) {
 
 std::optional<std::size_t> printerNamed(const std::vector<std::string>& printers,
                                         std::string_view name) {
-    auto sameIgnoringCase = [](std::string_view a, std::string_view b) {
-        return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-            return std::tolower(x) == std::tolower(y);
-        });
-    };
     std::optional<std::size_t> caseless;
     for (std::size_t i = 0; i < printers.size(); ++i) {
         if (printers[i] == name)
             return i;
-        if (!caseless && sameIgnoringCase(printers[i], name))
+        if (!caseless && platform::equalsIgnoringCase(printers[i], name))
             caseless = i;
     }
     return caseless;
