@@ -32,6 +32,13 @@ std::string printerLabel(const RawChannel& channel) {
     return channel.printerName().empty() ? "predeterminada" : channel.printerName();
 }
 
+std::string fileWithRecord(const LabelJob& job) {
+    std::string file = textForDisplay(job.fileName);
+    if (job.record)
+        file += " (registro " + std::to_string(*job.record) + ")";
+    return file;
+}
+
 }  // namespace
 
 PrintSession::PrintSession(RawChannel& channel, Operator& op, RunMarks marks)
@@ -159,13 +166,19 @@ PrintSession::SendResult PrintSession::rideOutTheServer(const LabelJob& job,
                                                         platform::SpoolerRefusal& refusal) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point giveUpAt = Clock::now() + marks_.serverWait;
+    bool wholeJobWent = refusal.mayPrint;
     int pauseMs = kFirstServerRetryMs;
     op_.showStatus("El servidor de impresión en " + channel_.spooler().serverAddress() +
                    " no responde; se reintenta...");
     while (Clock::now() < giveUpAt) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUpAt - Clock::now());
-        if (!pause(std::min<int>(pauseMs, static_cast<int>(left.count()) + 1)))
+        if (!pause(std::min<int>(pauseMs, static_cast<int>(left.count()) + 1))) {
+            // The server may have taken the whole job before it went: the operator must know
+            // that this label may print, not count it among those not sent.
+            if (refusal.mayPrint)
+                reportRefusal(job, refusal.reason);
             return SendResult::Stopped;
+        }
         pauseMs = std::min(pauseMs * 2, kLongestServerRetryMs);
         std::optional<JobFate> fate = unfinishedJob_.settleInFlight(channel_.spooler());
         if (!fate)
@@ -175,6 +188,8 @@ PrintSession::SendResult PrintSession::rideOutTheServer(const LabelJob& job,
             return SendResult::Sent;
         }
         SendResult result = sendOnce(job, refusal);
+        if (result == SendResult::Sent && wholeJobWent)
+            reportSentAgain(job);
         if (result != SendResult::ServerUnreachable)
             return result;
     }
@@ -288,11 +303,17 @@ void PrintSession::markSent(const LabelJob& job, std::size_t filesAtStart, std::
 }
 
 void PrintSession::reportRefusal(const LabelJob& job, const std::string& reason) {
-    std::string file = textForDisplay(job.fileName);
-    if (job.record)
-        file += " (registro " + std::to_string(*job.record) + ")";
-    op_.showMessage("No se pudo imprimir el archivo " + file + " en la impresora " +
+    op_.showMessage("No se pudo imprimir el archivo " + fileWithRecord(job) + " en la impresora " +
                         printerLabel(channel_) + ": " + reason,
+                    MessageKind::Information);
+}
+
+// The server went away after taking the whole job, and came back without it (or without its
+// document): its printer may have got the first one all the same.
+void PrintSession::reportSentAgain(const LabelJob& job) {
+    op_.showMessage("Se envió otra vez " + fileWithRecord(job) +
+                        ": el servidor de impresión se detuvo después de recibirlo entero y al "
+                        "volver no lo tenía; puede que se imprima dos veces.",
                     MessageKind::Information);
 }
 

@@ -72,6 +72,7 @@ class PrintSession {
     bool pause(int milliseconds);
     void markSent(const LabelJob& job, std::size_t filesAtStart, std::size_t sentBefore);
     void reportRefusal(const LabelJob& job, const std::string& reason);
+    void reportSentAgain(const LabelJob& job);
     void reportStop(std::size_t filesLeft);
 
     RawChannel& channel_;

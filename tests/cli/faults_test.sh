@@ -85,7 +85,7 @@ sent_keys() { listed_jobs | cut -f1; }
 # Compares what happened with what the run said, and prints the case's summary line.
 account() {
   local all sent delivered undelivered not_sent reported dup_labels server_dups=0 zorvik_dups
-  local label job unconfirmed
+  local label job unconfirmed said_twice
   sort "$dir/all" >"$dir/all.s"
   sent_keys | sort >"$dir/sent"
   find "$PRINTBED_OUT" -name 'job-*.bin' -exec grep -aho $'KEY=[^\r]*' {} + | sed 's/^KEY=//' \
@@ -100,6 +100,9 @@ account() {
       "$dir/err"
     sed -n 's/^No se pudo imprimir el archivo \(.*\) en la impresora .*: puede que se imprima.*/\1/p' \
       "$dir/err"; } | sort >"$dir/unconfirmed"
+  # A job that the server lost after taking it whole is sent again, saying that it may print twice.
+  sed -n 's/^Se envió otra vez \(.*\): el servidor de impresión se detuvo .*/\1/p' "$dir/err" \
+    | sort >"$dir/sent_again"
   comm -23 "$dir/all.s" "$dir/sent" | comm -23 - "$dir/unconfirmed" >"$dir/not_sent"
   sort -m "$dir/not_sent" "$dir/undelivered" >"$dir/reported"
   all=$(wc -l <"$dir/all.s")
@@ -122,6 +125,21 @@ account() {
          if (/Started backend/) started[id] = 1
          if (/Job completed/) delete started[id]
        } END { for (id in inflight) print id }' "$PRINTBED_DIR/log/error_log" >"$dir/inflight_ids"
+  # A killed server comes back with its last saved word on each job, which may be older than
+  # what it did last: a job it had started, or even finished, comes back held, waiting or to be
+  # run again. The jobs of before its restart that it ran again or still holds unfinished were
+  # in flight too.
+  { lpstat -W not-completed -o "$PRINTBED_QUEUE" 2>/dev/null | awk '{ sub(/.*-/, "", $1); print "unfinished", $1 }'
+    cat "$PRINTBED_DIR/log/error_log"; } \
+    | awk '$1 == "unfinished" { unfinished[$2] = 1; next }
+           /Loaded configuration file/ { starts++; next }
+           match($0, /\[Job [0-9]+\]/) {
+             id = substr($0, RSTART + 5, RLENGTH - 6)
+             if (/queued by/ && !(id in queued_at)) queued_at[id] = starts
+             if (/Started backend/ && id in queued_at && queued_at[id] < starts) print id
+           }
+           END { for (id in unfinished) if (id in queued_at && queued_at[id] < starts) print id }' \
+    >>"$dir/inflight_ids"
   listed_jobs | awk -F'\t' 'NR == FNR { inflight[$1] = 1; next } $2 in inflight { print $1 }' \
     "$dir/inflight_ids" - | sort >"$dir/inflight"
   case $case_name in server-restart*|server-back-later) ;; *) : >"$dir/inflight" ;; esac
@@ -135,12 +153,15 @@ account() {
   # Labels that arrived twice: the server's own second run of a job, or a fault.
   dup_labels=$(uniq -d "$dir/arrived")
   zorvik_dups=0
+  said_twice=0
   while IFS= read -r label; do
     [ -z "$label" ] && continue
     # The job: as listed, or (a job whose answer was lost) as the server's page log names it.
     job=$(listed_jobs | awk -F'\t' -v key="$label" '$1 == key { print $2 }')
     [ -n "$job" ] || job=$(grep -F ",  $label  ," "$PRINTBED_DIR/log/page_log" | awk '{ print $3 }' | sort -u)
-    if grep -qxF "$label" "$dir/inflight" || { [ -n "$job" ] \
+    if grep -qxF "$label" "$dir/sent_again"; then
+      said_twice=$((said_twice + 1))
+    elif grep -qxF "$label" "$dir/inflight" || { [ -n "$job" ] \
       && [ "$(grep -c "\[Job $job\] Started backend" "$PRINTBED_DIR/log/error_log")" -gt 1 ]; }; then
       server_dups=$((server_dups + 1))
     else
@@ -155,7 +176,7 @@ account() {
   echo "faults: $case_name: files $all, submitted $sent, delivered $delivered," \
     "reported $reported ($not_sent not sent, $undelivered undelivered)," \
     "unconfirmed $(wc -l <"$dir/unconfirmed") ($unconfirmed of them not delivered), duplicated $zorvik_dups" \
-    "(server re-runs after its restart: $server_dups)," \
+    "(server re-runs after its restart: $server_dups, said to print twice: $said_twice)," \
     "in flight at the restart $(wc -l <"$dir/inflight")${extra:+, $extra}; exit $rc"
 }
 
@@ -261,7 +282,9 @@ case $case_name in
     finish_run
     account
     check "$case_name: nothing left unsent" "" "$(cat "$dir/not_sent")"
-    check "$case_name: exit" 0 "$rc"
+    # A killed server may come back with a job it had taken held (its last word on the job never
+    # reached its disk): --wait names it as not arrived, and the run ends with exit 3.
+    check "$case_name: exit" "$([ -s "$dir/undelivered" ] && echo 3 || echo 0)" "$rc"
     ;;
   server-never-back)
     # Killed mid-run for good: the run waits the time it was given, then stops with exit 5.
