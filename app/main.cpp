@@ -1,9 +1,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/cli/command_line.h"
-#include "app/window/start_windows.h"
+#include "app/graphical_program.h"
 #include "platform/drive_c.h"
 
 namespace {
@@ -17,19 +18,10 @@ bool hasDisplay() {
     return false;
 }
 
-// "--select DIR [FILE...]": the window opens on DIR with the FILEs (or every job file) selected.
-zorvik::window::StartOptions startOptions(int argc, char** argv) {
-    zorvik::window::StartOptions options;
-    if (argc >= 3 && std::string(argv[1]) == "--select") {
-        options.selectFiles = true;
-        options.folder = argv[2];
-        options.names.assign(argv + 3, argv + argc);
-    }
-    return options;
-}
-
 }  // namespace
 
+// Without arguments, or with "--select DIR [FILE...]", the window opens (in zorvik-gui); every
+// other command runs here.
 int main(int argc, char** argv) {
     zorvik::platform::anchorDriveCRoot();
     bool startWindow = argc < 2 || (argc >= 3 && std::string(argv[1]) == "--select");
@@ -41,5 +33,5 @@ int main(int argc, char** argv) {
         zorvik::cli::printUsage(std::cerr);
         return 1;
     }
-    return zorvik::window::runWindows(argc, argv, startOptions(argc, argv));
+    return zorvik::app::runGraphicalProgram(std::vector<std::string>(argv, argv + argc));
 }

@@ -156,9 +156,9 @@ wait_for $((before + sent))
 for _ in $(seq 100); do [ -z "$(lpstat -o "$queue")" ] && break; sleep 0.05; done
 check "stopped: exactly the jobs said to be sent arrived" "$((before + sent))" "$(arrived)"
 
-# A large job is held once as read and once as sent: a 40 MB file prints whole within 100 MB
-# more address space than the program needs to start; with too little, a clear message and no
-# bare abort.
+# A large job is held once as read and once as sent: a 40 MB file prints whole within 200 MB of
+# address space; within 60 MB (enough to start and print a small job, not to hold that one twice)
+# a clear message and no bare abort.
 mkdir "$dir/large"
 cp "$dir/jobs/a.lsf" "$dir/large/"
 { printf 'A\r\n1\r\nS\r\n\r\n'; yes '^XA^FO50,50^FDxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx^FS^XZ' |
@@ -170,7 +170,7 @@ check "40 MB job within 200 MB: exit" 0 "$rc"
 wait_for $((before + 1))
 check "40 MB job: every byte arrives" "$(tail -c +12 "$dir/large/big.001" | md5sum)" \
   "$(last_job | head -c -1 | md5sum)"
-(ulimit -v $((120 * 1024)); "$zorvik" print -q --printer "$queue" "$dir/large" 2>"$dir/err" </dev/null)
+(ulimit -v $((60 * 1024)); "$zorvik" print -q --printer "$queue" "$dir/large" 2>"$dir/err" </dev/null)
 rc=$?
 check "out of memory: exit" 1 "$rc"
 check "out of memory: said plainly, with what was not printed" \
