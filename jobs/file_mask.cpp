@@ -1,5 +1,6 @@
 #include "jobs/file_mask.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace zorvik {
@@ -16,9 +17,10 @@ bool sameCharIgnoringCase(char a, char b) {
 bool matchesWildcard(std::string_view name, std::string_view pattern) {
     // reachable[j]: the first i characters of the pattern can match the first j of the name.
     std::vector<char> reachable(name.size() + 1, 0);
+    std::vector<char> next(name.size() + 1, 0);
     reachable[0] = 1;
     for (char p : pattern) {
-        std::vector<char> next(name.size() + 1, 0);
+        std::fill(next.begin(), next.end(), 0);
         for (std::size_t j = 0; j <= name.size(); ++j) {
             if (!reachable[j])
                 continue;
