@@ -274,7 +274,9 @@ case $case_name in
     PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
     trap 'printbed_stop; rm -rf "$dir"' EXIT
     make_files 200
-    start_run 120
+    # --wait as short as for a restart: a job that the server comes back holding is waited for
+    # to its end, and the run must end within the minute that finish_run waits.
+    start_run 20
     wait_until "50 jobs listed" lines_at_least 50
     printbed_stop_server KILL
     sleep 20
