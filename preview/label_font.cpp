@@ -72,7 +72,11 @@ QFont LabelFont::at(int height, int width) {
 int LabelFont::textWidth(std::string_view text, int height, int width, int cellAdvance) {
     if (cellAdvance > 0) {
         QString characters = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        return static_cast<int>(characters.toStdU32String().size()) * cellAdvance;
+        // Reckoned in 64 bits and kept far beyond any label, however wide a job makes a cell.
+        constexpr long long kFarBeyondAnyLabel = 1 << 24;
+        return static_cast<int>(
+            std::min(static_cast<long long>(characters.toStdU32String().size()) * cellAdvance,
+                     kFarBeyondAnyLabel));
     }
     if (height <= 0)
         return 0;

@@ -74,12 +74,14 @@ class MonarchLabel {
     }
 
   private:
+    // Kept within a label's reach (4 m at 8 dots/mm), whatever number the job gives.
     int toDots(const std::string& units) const {
+        constexpr double kReach = 32000;
         int value = wholeNumber(units).value_or(0);
-        if (measure_ == 'G')
-            return value;
-        double millimetres = measure_ == 'M' ? value / 10.0 : value * 0.254;
-        return static_cast<int>(std::lround(millimetres * dotsPerMm_));
+        double dots = measure_ == 'G'   ? value
+                      : measure_ == 'M' ? value / 10.0 * dotsPerMm_
+                                        : value * 0.254 * dotsPerMm_;
+        return static_cast<int>(std::lround(std::clamp(dots, -kReach, kReach)));
     }
 
     // Where text `width` dots wide starts from the field's column, by the alignment: L, C and R

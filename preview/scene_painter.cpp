@@ -39,7 +39,8 @@ void paintBox(const ShapeThing& box, Ink ink, DotCanvas& canvas) {
     int w = box.width;
     int h = box.height;
     int t = box.thickness;
-    if (2 * t >= std::min(w, h)) {
+    // A job may give any thickness: twice it is reckoned in 64 bits.
+    if (2LL * t >= std::min(w, h)) {
         canvas.fill(box.at, {0, 0, w, h}, ink);
         return;
     }
@@ -56,15 +57,15 @@ QPainterPath outline(const ShapeThing& shape) {
     path.setFillRule(Qt::OddEvenFill);
     switch (shape.shape) {
         case Shape::Box: {
-            double radius = shape.rounding * std::min(w, h) / 16.0;
+            double radius = shape.rounding / 16.0 * std::min(w, h);
             path.addRoundedRect(QRectF(0, 0, w, h), radius, radius);
-            if (2 * t < std::min(w, h))
+            if (2LL * t < std::min(w, h))
                 path.addRoundedRect(QRectF(t, t, w - 2 * t, h - 2 * t), radius - t, radius - t);
             break;
         }
         case Shape::Ellipse:
             path.addEllipse(QRectF(0, 0, w, h));
-            if (2 * t < std::min(w, h))
+            if (2LL * t < std::min(w, h))
                 path.addEllipse(QRectF(t, t, w - 2 * t, h - 2 * t));
             break;
         case Shape::DiagonalRising:
