@@ -166,7 +166,9 @@ PrintSession::SendResult PrintSession::rideOutTheServer(const LabelJob& job,
                                                         platform::SpoolerRefusal& refusal) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point giveUpAt = Clock::now() + marks_.serverWait;
+    // Whether the job went out whole before the server was lost, and why it was lost then.
     bool wholeJobWent = refusal.mayPrint;
+    std::string lostAfterWholeJob = refusal.reason;
     int pauseMs = kFirstServerRetryMs;
     op_.showStatus("El servidor de impresión en " + channel_.spooler().serverAddress() +
                    " no responde; se reintenta...");
@@ -175,8 +177,8 @@ PrintSession::SendResult PrintSession::rideOutTheServer(const LabelJob& job,
         if (!pause(std::min<int>(pauseMs, static_cast<int>(left.count()) + 1))) {
             // The server may have taken the whole job before it went: the operator must know
             // that this label may print, not count it among those not sent.
-            if (refusal.mayPrint)
-                reportRefusal(job, refusal.reason);
+            if (refusal.mayPrint || wholeJobWent)
+                reportRefusal(job, refusal.mayPrint ? refusal.reason : lostAfterWholeJob);
             return SendResult::Stopped;
         }
         pauseMs = std::min(pauseMs * 2, kLongestServerRetryMs);
