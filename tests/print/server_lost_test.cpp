@@ -34,6 +34,8 @@ class ServerLostAfterWholeJob : public platform::Spooler {
     }
 
     int silentLookups = 1;
+    // The server is lost again, before anything of it goes, when the label is sent again.
+    bool refuseSecondJob = false;
     std::vector<std::string> jobsTaken;
 
   private:
@@ -41,6 +43,12 @@ class ServerLostAfterWholeJob : public platform::Spooler {
       public:
         explicit Connection(ServerLostAfterWholeJob& server) : server_(server) {}
         bool startDocument(const std::string&) override {
+            if (server_.lastJobId_ == 1 && server_.refuseSecondJob) {
+                server_.refuseSecondJob = false;
+                server_.down_ = true;
+                refusal_ = server_.gone_;
+                return false;
+            }
             id_ = ++server_.lastJobId_;
             bytes_.clear();
             return true;
@@ -154,6 +162,22 @@ TEST_F(ServerLostTest, AStopDuringTheWaitNamesTheLabelThatMayPrint) {
               "servidor no responde tras enviarle el trabajo entero");
     EXPECT_EQ(op.messages[1].rfind("Impresión detenida: 0 archivo(s) enviado(s), 1 sin enviar", 0),
               0u);
+}
+
+// The label went out whole, then an attempt to send it again found no server: a stop still
+// names the label as one that may print.
+TEST_F(ServerLostTest, AStopAfterALaterFailedAttemptStillNamesTheLabelThatMayPrint) {
+    server.refuseSecondJob = true;
+    op.onRedraw = [this] {
+        if (!server.refuseSecondJob)
+            op.stopAfterRedraws = 1;
+    };
+    EXPECT_EQ(print(), RunOutcome::Stopped);
+    EXPECT_TRUE(server.jobsTaken.empty());
+    ASSERT_EQ(op.messages.size(), 2u) << ::testing::PrintToString(op.messages);
+    EXPECT_EQ(op.messages[0],
+              "No se pudo imprimir el archivo a.001 en la impresora labels: el "
+              "servidor no responde tras enviarle el trabajo entero");
 }
 
 }  // namespace
