@@ -131,6 +131,19 @@ class ServerLostTest : public ::testing::Test {
         return false;
     }
 
+    // The run stopped, nothing was taken, and the operator heard first that the label may print.
+    void expectStoppedNamingTheLabelThatMayPrint() {
+        EXPECT_EQ(print(), RunOutcome::Stopped);
+        EXPECT_TRUE(server.jobsTaken.empty());
+        ASSERT_EQ(op.messages.size(), 2u) << ::testing::PrintToString(op.messages);
+        EXPECT_EQ(op.messages[0],
+                  "No se pudo imprimir el archivo a.001 en la impresora labels: el "
+                  "servidor no responde tras enviarle el trabajo entero");
+        EXPECT_EQ(
+            op.messages[1].rfind("Impresión detenida: 0 archivo(s) enviado(s), 1 sin enviar", 0),
+            0u);
+    }
+
     testing::TempFolder driveC;
     ServerLostAfterWholeJob server;
     RawChannel channel{server};
@@ -154,14 +167,7 @@ TEST_F(ServerLostTest, AWholeJobTheServerLostIsSentAgainSayingItMayPrintTwice) {
 TEST_F(ServerLostTest, AStopDuringTheWaitNamesTheLabelThatMayPrint) {
     server.silentLookups = 1000;
     op.onStatus = [this] { op.stopAfterRedraws = 1; };
-    EXPECT_EQ(print(), RunOutcome::Stopped);
-    EXPECT_TRUE(server.jobsTaken.empty());
-    ASSERT_EQ(op.messages.size(), 2u) << ::testing::PrintToString(op.messages);
-    EXPECT_EQ(op.messages[0],
-              "No se pudo imprimir el archivo a.001 en la impresora labels: el "
-              "servidor no responde tras enviarle el trabajo entero");
-    EXPECT_EQ(op.messages[1].rfind("Impresión detenida: 0 archivo(s) enviado(s), 1 sin enviar", 0),
-              0u);
+    expectStoppedNamingTheLabelThatMayPrint();
 }
 
 // The label went out whole, then an attempt to send it again found no server: a stop still
@@ -172,12 +178,7 @@ TEST_F(ServerLostTest, AStopAfterALaterFailedAttemptStillNamesTheLabelThatMayPri
         if (!server.refuseSecondJob)
             op.stopAfterRedraws = 1;
     };
-    EXPECT_EQ(print(), RunOutcome::Stopped);
-    EXPECT_TRUE(server.jobsTaken.empty());
-    ASSERT_EQ(op.messages.size(), 2u) << ::testing::PrintToString(op.messages);
-    EXPECT_EQ(op.messages[0],
-              "No se pudo imprimir el archivo a.001 en la impresora labels: el "
-              "servidor no responde tras enviarle el trabajo entero");
+    expectStoppedNamingTheLabelThatMayPrint();
 }
 
 }  // namespace
