@@ -15,30 +15,30 @@ bool sameCharIgnoringCase(char a, char b) {
 }  // namespace
 
 bool matchesWildcard(std::string_view name, std::string_view pattern) {
-    // reachable[j]: the first i characters of the pattern can match the first j of the name.
-    std::vector<char> reachable(name.size() + 1, 0);
-    std::vector<char> next(name.size() + 1, 0);
-    reachable[0] = 1;
-    for (char p : pattern) {
-        std::fill(next.begin(), next.end(), 0);
-        for (std::size_t j = 0; j <= name.size(); ++j) {
-            if (!reachable[j])
-                continue;
-            if (p == '*') {
-                for (std::size_t k = j; k <= name.size(); ++k)
-                    next[k] = 1;
-                break;
-            }
-            if (j == name.size()) {
-                if (p == '?')
-                    next[j] = 1;
-            } else if (p == '?' || sameCharIgnoringCase(p, name[j])) {
-                next[j + 1] = 1;
-            }
+    // Greedy, going back only to the last "*": it had taken too few characters. Every name of a
+    // folder is matched against every mask each time the folder is opened.
+    constexpr std::size_t kNoStar = std::string_view::npos;
+    std::size_t at = 0;    // in the name
+    std::size_t step = 0;  // in the pattern
+    std::size_t star = kNoStar;
+    std::size_t starTakenUpTo = 0;  // the name's characters that the last "*" takes
+    while (at < name.size()) {
+        if (step < pattern.size() && pattern[step] == '*') {
+            star = step++;
+            starTakenUpTo = at;
+        } else if (step < pattern.size() &&
+                   (pattern[step] == '?' || sameCharIgnoringCase(pattern[step], name[at]))) {
+            ++at;
+            ++step;
+        } else if (star != kNoStar) {
+            step = star + 1;
+            at = ++starTakenUpTo;
+        } else {
+            return false;
         }
-        reachable.swap(next);
     }
-    return reachable[name.size()] != 0;
+    // The name is used up: what is left of the pattern must match nothing.
+    return pattern.find_first_not_of("*?", step) == std::string_view::npos;
 }
 
 FileMask::FileMask(std::string_view maskText) {

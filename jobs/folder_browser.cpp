@@ -12,14 +12,20 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kHeaderLines = 3;
+
+bool pointFileList(FolderFileList& list, FolderListing& listing, std::string_view mask) {
+    if (listing.folder().empty() || listing.folder() == list.folder)
+        return false;
+    list.folder = listing.folder();
+    list.names = listing.matching(mask);
+    return true;
 }
 
+}  // namespace
+
 bool pointFileList(FolderFileList& list, const fs::path& folder, std::string_view mask) {
-    if (folder.empty() || folder == list.folder)
-        return false;
-    list.folder = folder;
-    list.names = listFolderFiles(folder, mask);
-    return true;
+    FolderListing listing(folder);
+    return pointFileList(list, listing, mask);
 }
 
 bool enterFolder(FolderFiles& files, const fs::path& folder) {
@@ -35,9 +41,10 @@ bool enterFolder(FolderFiles& files, const fs::path& folder) {
         return false;
     files.current = target;
     files.jobFiles.folder = target;
-    files.jobFiles.setNames(listJobFiles(target));
-    pointFileList(files.controlFiles, target, kControlFileMask);
-    pointFileList(files.archives, target, kArchiveMask);
+    FolderListing listing(target);
+    files.jobFiles.setNames(listing.matching(kJobFileMask));
+    pointFileList(files.controlFiles, listing, kControlFileMask);
+    pointFileList(files.archives, listing, kArchiveMask);
     refreshControlFileList(files);
     files.archiveProgress = 0;
     return true;

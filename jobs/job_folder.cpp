@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "jobs/file_mask.h"
 #include "platform/files.h"
@@ -23,14 +24,21 @@ bool lessIgnoringCase(std::string_view a, std::string_view b) {
 
 std::vector<std::string> listFolderFiles(const std::filesystem::path& folder,
                                          std::string_view maskText) {
+    return FolderListing(folder).matching(maskText);
+}
+
+std::vector<std::string> FolderListing::matching(std::string_view maskText) {
+    if (!names_) {
+        names_ = platform::listRegularFiles(folder_);
+        // Hidden files are never listed: among them are the temporaries of files still being
+        // written (an archive expansion, a work file), which a print must never send half-made.
+        std::erase_if(*names_, [](const std::string& name) { return name.starts_with('.'); });
+        std::sort(names_->begin(), names_->end(), lessIgnoringCase);
+    }
     FileMask mask(maskText);
-    std::vector<std::string> names = platform::listRegularFiles(folder);
-    // Hidden files are never listed: among them are the temporaries of files still being written
-    // (an archive expansion, a work file), which a print must never send half-made.
-    std::erase_if(names, [&](const std::string& name) {
-        return name.starts_with('.') || !mask.matches(name);
-    });
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    std::vector<std::string> names;
+    std::copy_if(names_->begin(), names_->end(), std::back_inserter(names),
+                 [&](const std::string& name) { return mask.matches(name); });
     return names;
 }
 

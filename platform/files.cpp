@@ -25,17 +25,31 @@ mode_t modeForReplacement(const fs::path& path) {
     return modeUnderUmask(0666);
 }
 
+// The type of a folder entry, links followed; the folder's own record of it where it has one.
+unsigned char entryType(DIR* entries, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
+        return entry.d_type;
+    struct stat status {};
+    if (::fstatat(::dirfd(entries), entry.d_name, &status, 0) != 0)
+        return DT_UNKNOWN;
+    return S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+}
+
+// Read straight from the folder: a job folder of thousands of files is listed each time it is
+// opened, and a listing through std::filesystem costs several path objects per entry.
 std::vector<std::string> listEntries(const fs::path& folder, bool wantFolders) {
     std::vector<std::string> names;
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::error_code typeError;
-        bool isFolder = it->is_directory(typeError);
-        bool isFile = it->is_regular_file(typeError);
-        if (wantFolders ? isFolder : isFile)
-            names.push_back(it->path().filename().string());
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(entries)) {
+        std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (entryType(entries, *entry) == (wantFolders ? DT_DIR : DT_REG))
+            names.emplace_back(name);
     }
+    ::closedir(entries);
     return names;
 }
 

@@ -2,7 +2,6 @@
 
 #include "distribution/view_states.h"
 #include "jobs/drive_change.h"
-#include "jobs/file_mask.h"
 #include "jobs/folder_browser.h"
 #include "platform/volumes.h"
 #include "tools/archive_program.h"
@@ -42,8 +41,9 @@ bool openFolder(MainState& state, const fs::path& folder) {
     state.control.widgetsVisible = false;
     state.control.printProgress = 0;
     state.printProgress = 0;
-    state.distribution.files.folder.clear();  // re-read, also when the folder is the same
-    pointFileList(state.distribution.files, state.folder.current, kJobFileMask);
+    // The distribution view lists the same job files, re-read also when the folder is the same.
+    state.distribution.files.folder = state.folder.current;
+    state.distribution.files.names = state.folder.jobFiles.names;
     returnToStandardMode(state);
     return true;
 }
