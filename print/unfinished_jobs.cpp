@@ -1,7 +1,6 @@
 #include "print/unfinished_jobs.h"
 
 #include <chrono>
-#include <fstream>
 #include <stdexcept>
 
 #include "jobs/cp1252.h"
@@ -86,10 +85,10 @@ constexpr std::size_t kNoteFields = 10;
 // SERVER, JOB NAME, JOB ID, STARTED AT, PRINTER, FOLDER, FILE, RECORD, RECIPE, TITLE; nothing
 // from a note that is empty or cut short.
 std::optional<Note> readNote(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    if (!std::getline(in, line))
+    std::optional<std::string> text = platform::readNoteFile(file);
+    if (!text || text->empty())
         return std::nullopt;
+    std::string line = text->substr(0, text->find('\n'));
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
@@ -230,7 +229,7 @@ AbandonedJobs settleAbandonedJobs(platform::Spooler& spooler) {
         }
         std::error_code removeError;
         if (own)
-            fs::resize_file(entry.path(), 0, removeError);  // this process's note stays open
+            platform::clearNoteFile(entry.path());  // this process's note stays open
         else
             fs::remove(entry.path(), removeError);
     }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/file_replacement.h"
@@ -73,8 +74,17 @@ TEST(FilesTest, ListsFilesAndFoldersApart) {
     testing::TempFolder folder;
     folder.write("a.001", "");
     folder.write("sub/b.001", "");
-    EXPECT_EQ(listRegularFiles(folder.path()), std::vector<std::string>{"a.001"});
-    EXPECT_EQ(listSubfolders(folder.path()), std::vector<std::string>{"sub"});
+    // Links count as what they lead to; a broken one is neither.
+    std::filesystem::create_symlink("a.001", folder.path() / "link.001");
+    std::filesystem::create_directory_symlink("sub", folder.path() / "linked");
+    std::filesystem::create_symlink("none.001", folder.path() / "broken.001");
+    auto sorted = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(sorted(listRegularFiles(folder.path())),
+              (std::vector<std::string>{"a.001", "link.001"}));
+    EXPECT_EQ(sorted(listSubfolders(folder.path())), (std::vector<std::string>{"linked", "sub"}));
     EXPECT_TRUE(listRegularFiles(folder.path() / "none").empty());
 }
 
