@@ -76,6 +76,13 @@ std::string textForDisplay(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
+        // Plain ASCII, most of any title or file name, goes in whole.
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80)
+            ++ascii;
+        out.append(bytes.substr(i, ascii - i));
+        if ((i = ascii) == bytes.size())
+            break;
         if (std::size_t length = utf8SequenceAt(bytes, i); length > 0) {
             out.append(bytes.substr(i, length));
             i += length;

@@ -14,9 +14,14 @@ void JobFileList::setNames(std::vector<std::string> newNames) {
 }
 
 void JobFileList::unselect(const std::string& name) {
-    auto found = std::find(names.begin(), names.end(), name);
-    if (found != names.end())
-        selected[found - names.begin()] = false;
+    for (std::size_t looked = 0; looked < names.size(); ++looked) {
+        std::size_t index = (lastUnselected_ + looked) % names.size();
+        if (names[index] == name) {
+            selected[index] = false;
+            lastUnselected_ = index;
+            return;
+        }
+    }
 }
 
 std::vector<std::string> JobFileList::selectedNames() const {

@@ -22,6 +22,11 @@ struct JobFileList : FolderFileList {
     // Unselects the file of that name, if the list holds it.
     void unselect(const std::string& name);
     std::vector<std::string> selectedNames() const;
+
+  private:
+    // A run unselects its files in list order: the next one is looked for from the last one on,
+    // so that a run of thousands of files does not search the list from its top for each.
+    std::size_t lastUnselected_ = 0;
 };
 
 // The folder that the browser shows and the files listed from it.

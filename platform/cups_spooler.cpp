@@ -130,6 +130,31 @@ class CupsSpooler : public Spooler {
         return name;
     }
 
+    // One small request for that queue's name, in place of reading every queue with the user's
+    // defaults. The server finds a queue regardless of case: only the name spelled exactly so
+    // counts. An instance (NAME/INSTANCE) is not a printer of its own.
+    bool hasPrinterNamed(const std::string& name) override {
+        if (name.find('/') != std::string::npos || !ensureConnected())
+            return false;
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/printers/%s", name.c_str());
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "printer-name");
+        ipp_t* response = cupsDoRequest(http_.get(), request, "/");
+        if (response == nullptr && cups::failedOnTheWay(http_.get())) {
+            problem_ = cups::requestFailure(http_.get());
+            http_.reset();
+            return false;
+        }
+        ipp_attribute_t* found = ippFindAttribute(response, "printer-name", IPP_TAG_NAME);
+        bool exact = found != nullptr && name == ippGetString(found, 0, nullptr);
+        ippDelete(response);
+        return exact;
+    }
+
     std::vector<JobStatus> jobs(const std::string& printer) override {
         std::vector<JobStatus> result;
         if (!ensureConnected())

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <system_error>
 
@@ -70,14 +71,24 @@ std::size_t FileReader::sizeHint() const {
 }
 
 long FileReader::readChunk(std::string& bytes, std::size_t chunkSize) {
+    // A small chunk goes through the stack: growing the string first would clear room that the
+    // read mostly leaves unused (the first lines of a job file are a few hundred bytes).
+    constexpr std::size_t kStackChunk = 8192;
+    std::array<char, kStackChunk> buffer;
+    bool viaStack = chunkSize <= kStackChunk;
     std::size_t oldSize = bytes.size();
-    bytes.resize(oldSize + chunkSize);
+    if (!viaStack)
+        bytes.resize(oldSize + chunkSize);
+    char* target = viaStack ? buffer.data() : bytes.data() + oldSize;
     ssize_t count;
     do {
-        count = ::read(fd_, bytes.data() + oldSize, chunkSize);
+        count = ::read(fd_, target, chunkSize);
     } while (count < 0 && errno == EINTR);
     std::size_t got = count > 0 ? static_cast<std::size_t>(count) : 0;
-    bytes.resize(oldSize + got);
+    if (viaStack)
+        bytes.append(buffer.data(), got);
+    else
+        bytes.resize(oldSize + got);
     read_ += got;
     return static_cast<long>(count);
 }

@@ -95,6 +95,15 @@ class Spooler {
     virtual std::string serverAddress() const { return ""; }
     // The default destination's name; "" when there is none.
     virtual std::string defaultPrinterName() = 0;
+    // Whether the server has a destination of exactly this name; false also when the server does
+    // not answer (see serverProblem). Cheaper than reading all of them where the name is known.
+    virtual bool hasPrinterNamed(const std::string& name) {
+        for (const PrinterInfo& printer : printers()) {
+            if (printer.name == name)
+                return true;
+        }
+        return false;
+    }
     // The jobs that the spooler knows on `printer`, finished ones included; none when the server
     // does not answer (see serverProblem).
     virtual std::vector<JobStatus> jobs(const std::string& printer) {

@@ -31,28 +31,19 @@ long long secondsNow() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// A field of a note: tabs, line ends and backslashes written as \t, \n, \r and \\.
-std::string escaped(const std::string& field) {
-    std::string text;
-    for (char c : field) {
-        switch (c) {
-            case '\\':
-                text += "\\\\";
-                break;
-            case '\t':
-                text += "\\t";
-                break;
-            case '\n':
-                text += "\\n";
-                break;
-            case '\r':
-                text += "\\r";
-                break;
-            default:
-                text += c;
-        }
+// A field of a note, and the tab that ends it: tabs, line ends and backslashes written as \t,
+// \n, \r and \\. A note is written twice for every job, so the plain runs go in whole.
+void appendField(std::string& note, std::string_view field, char end = '\t') {
+    constexpr std::string_view kSpecial = "\\\t\n\r";
+    for (std::size_t special; (special = field.find_first_of(kSpecial)) != std::string_view::npos;
+         field.remove_prefix(special + 1)) {
+        note.append(field.substr(0, special));
+        char c = field[special];
+        note += '\\';
+        note += c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c;
     }
-    return text;
+    note.append(field);
+    note += end;
 }
 
 std::string unescaped(std::string_view field) {
@@ -194,11 +185,19 @@ std::optional<JobFate> UnfinishedJobRecord::settleInFlight(platform::Spooler& sp
 }
 
 void UnfinishedJobRecord::write() {
-    note_->write(escaped(server_) + '\t' + escaped(jobName_) + '\t' + std::to_string(job_.jobId) +
-                 '\t' + std::to_string(startedAt_) + '\t' + escaped(job_.printer) + '\t' +
-                 escaped(job_.folder) + '\t' + escaped(job_.fileName) + '\t' +
-                 (job_.record ? std::to_string(*job_.record) : "") + '\t' +
-                 std::to_string(static_cast<int>(job_.recipe)) + '\t' + escaped(job_.title) + '\n');
+    std::string note;
+    note.reserve(256 + job_.folder.size() + job_.title.size());
+    appendField(note, server_);
+    appendField(note, jobName_);
+    appendField(note, std::to_string(job_.jobId));
+    appendField(note, std::to_string(startedAt_));
+    appendField(note, job_.printer);
+    appendField(note, job_.folder);
+    appendField(note, job_.fileName);
+    appendField(note, job_.record ? std::to_string(*job_.record) : "");
+    appendField(note, std::to_string(static_cast<int>(job_.recipe)));
+    appendField(note, job_.title, '\n');
+    note_->write(note);
 }
 
 AbandonedJobs settleAbandonedJobs(platform::Spooler& spooler) {

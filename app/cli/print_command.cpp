@@ -40,6 +40,11 @@ struct PrintSetup {
 // Chooses `name` (else the default destination) in the printer list, as a click would.
 std::string choosePrinterByName(PrintSetup& setup, std::string name) {
     PrinterSelection& printers = setup.state.printers;
+    if (!name.empty() && setup.spooler->hasPrinterNamed(name)) {
+        printers.printers = {name};
+        choosePrinter(printers, setup.channels, 0);
+        return "";
+    }
     refreshPrinters(printers, *setup.spooler);
     if (setup.spooler->serverProblem() != nullptr)
         return "";  // said by the caller, with its own exit code

@@ -143,8 +143,13 @@ account() {
   listed_jobs | awk -F'\t' 'NR == FNR { inflight[$1] = 1; next } $2 in inflight { print $1 }' \
     "$dir/inflight_ids" - | sort >"$dir/inflight"
   case $case_name in server-restart*|server-back-later) ;; *) : >"$dir/inflight" ;; esac
+  # A job that --wait left still waiting in the queue was said to wait, not to be lost: a loaded
+  # machine's printer may take it after the run ended.
+  sed -n 's/^No llegó a la impresora [^:]*: \(.*\) (trabajo [0-9]*): el trabajo espera en la cola.*/\1/p' \
+    "$dir/err" | sort >"$dir/still_waiting"
   check "$case_name: delivered + reported = all: none both delivered and reported" "" \
-    "$(comm -12 "$dir/delivered" "$dir/reported" | comm -23 - "$dir/inflight")"
+    "$(comm -12 "$dir/delivered" "$dir/reported" | comm -23 - "$dir/inflight" \
+      | comm -23 - "$dir/still_waiting")"
   check "$case_name: nothing delivered that was said not to be sent" "" \
     "$(comm -12 "$dir/delivered" "$dir/not_sent")"
   check "$case_name: nothing listed as undelivered that was not sent" "" \
