@@ -168,16 +168,24 @@ std::optional<HistoryEntry> entryOf(const std::string& line) {
     return entry;
 }
 
+// Reads the entries of `file` into `contents`; with `mustHold`, only the lines that hold those
+// bytes (a job's every line names its folder: a history of megabytes is not parsed whole to find
+// one folder's jobs).
 void readInto(const fs::path& file, HistoryContents& contents,
-              std::map<std::tuple<std::string, std::string, int>, std::size_t>& byJob) {
+              std::map<std::tuple<std::string, std::string, int>, std::size_t>& byJob,
+              std::string_view mustHold = {}) {
     std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes)
         return;
-    std::istringstream in(*bytes);
-    std::string line;
-    while (std::getline(in, line)) {
+    for (std::string_view rest = *bytes; !rest.empty();) {
+        std::size_t end = rest.find('\n');
         // Without its line end, a line was cut short by a crash.
-        std::optional<HistoryEntry> entry = in.eof() ? std::nullopt : entryOf(line);
+        bool cutShort = end == std::string_view::npos;
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(cutShort ? rest.size() : end + 1);
+        if (!mustHold.empty() && line.find(mustHold) == std::string_view::npos)
+            continue;
+        std::optional<HistoryEntry> entry = cutShort ? std::nullopt : entryOf(std::string(line));
         if (!entry) {
             ++contents.damagedLines;
             continue;
@@ -252,6 +260,18 @@ HistoryContents readHistoryContents() {
 
 std::vector<HistoryEntry> readHistory() {
     return readHistoryContents().entries;
+}
+
+std::vector<HistoryEntry> readHistoryOfFolder(const std::string& folder) {
+    HistoryContents contents;
+    std::map<std::tuple<std::string, std::string, int>, std::size_t> byJob;
+    fs::path file = historyFile();
+    std::string folderField = '\t' + field(folder) + '\t';
+    readInto(rotatedFile(file), contents, byJob, folderField);
+    readInto(file, contents, byJob, folderField);
+    std::erase_if(contents.entries,
+                  [&](const HistoryEntry& entry) { return entry.job.folder != folder; });
+    return contents.entries;
 }
 
 bool inFolderMatching(const HistoryEntry& entry, const std::string& text) {

@@ -70,6 +70,8 @@ struct HistoryContents {
 // Every job of the history (the rotated file first), oldest first, each with its latest state.
 HistoryContents readHistoryContents();
 std::vector<HistoryEntry> readHistory();
+// The jobs of the history sent from `folder`, as readHistory gives them.
+std::vector<HistoryEntry> readHistoryOfFolder(const std::string& folder);
 
 // Whether the entry's folder holds `text`, regardless of case, as the history window filters.
 bool inFolderMatching(const HistoryEntry& entry, const std::string& text);

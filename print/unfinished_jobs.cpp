@@ -34,15 +34,18 @@ long long secondsNow() {
 // A field of a note, and the tab that ends it: tabs, line ends and backslashes written as \t,
 // \n, \r and \\. A note is written twice for every job, so the plain runs go in whole.
 void appendField(std::string& note, std::string_view field, char end = '\t') {
-    constexpr std::string_view kSpecial = "\\\t\n\r";
-    for (std::size_t special; (special = field.find_first_of(kSpecial)) != std::string_view::npos;
-         field.remove_prefix(special + 1)) {
-        note.append(field.substr(0, special));
-        char c = field[special];
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        char code = c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\0';
+        if (code == '\0')
+            continue;
+        note.append(field.substr(plainFrom, i - plainFrom));
         note += '\\';
-        note += c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c;
+        note += code;
+        plainFrom = i + 1;
     }
-    note.append(field);
+    note.append(field.substr(plainFrom));
     note += end;
 }
 

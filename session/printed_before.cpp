@@ -25,10 +25,10 @@ std::optional<std::string> printedBefore(const MainState& state, const std::stri
     std::set<std::string> names(selected.begin(), selected.end());
     std::string folder = state.folder.current.string();
     std::optional<std::string> last;
-    for (const HistoryEntry& entry : readHistory()) {
+    for (const HistoryEntry& entry : readHistoryOfFolder(folder)) {
         const TakenJob& job = entry.job;
         bool sent = entry.state != "cancelado" && entry.state != "abortado";
-        if (sent && job.folder == folder && job.printer == printer && names.count(job.fileName))
+        if (sent && job.printer == printer && names.count(job.fileName))
             last = entry.time;
     }
     if (!last)

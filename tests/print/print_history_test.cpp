@@ -92,6 +92,29 @@ TEST(PrintHistoryTest, PastItsLimitTheHistoryMovesAsideAndStaysReadable) {
     EXPECT_EQ(entries.back().job.fileName, "new.001");
 }
 
+// One folder's jobs are read from the lines that name it, with their latest state; a folder
+// whose name begins with the other's, or that a title names, is another folder.
+TEST(PrintHistoryTest, OneFoldersJobsComeWithTheirLatestState) {
+    testing::TempFolder driveC;
+    ::setenv("ZORVIK_DRIVE_C", driveC.path().c_str(), 1);
+    recordTakenJob(job(1, "a.001"));
+    TakenJob other = job(2, "a.001");
+    other.folder = "/srv/labels2";
+    other.title = "/srv/labels";
+    recordTakenJob(other);
+    TakenJob tabbed = job(3, "b.001");
+    tabbed.folder = "/srv/la\tbels";
+    recordTakenJob(tabbed);
+    recordJobState(job(1, "a.001"), "cancelado");
+
+    std::vector<HistoryEntry> entries = readHistoryOfFolder("/srv/labels");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].job.jobId, 1);
+    EXPECT_EQ(entries[0].state, "cancelado");
+    ASSERT_EQ(readHistoryOfFolder("/srv/la\tbels").size(), 1u);
+    EXPECT_EQ(readHistoryOfFolder("/srv/la\tbels")[0].job.jobId, 3);
+}
+
 std::string historyText() {
     return platform::readWholeFile(historyFile()).value_or("");
 }
