@@ -49,7 +49,7 @@ std::string jobIdOrPort(const TakenJob& job) {
     return job.port.empty() ? std::to_string(job.jobId) : field(job.port);
 }
 
-bool isPort(const std::string& text) {
+bool isPort(std::string_view text) {
     return !text.empty() && text.size() <= 8 && text.back() == ':';
 }
 
@@ -108,14 +108,12 @@ std::optional<std::string> append(const HistoryEntry& entry) {
     return std::nullopt;
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string item;
-    std::istringstream in(line);
-    while (std::getline(in, item, '\t'))
-        fields.push_back(item);
-    if (!line.empty() && line.back() == '\t')
-        fields.emplace_back();
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos;
+         line.remove_prefix(tab + 1))
+        fields.push_back(line.substr(0, tab));
+    fields.push_back(line);
     return fields;
 }
 
@@ -143,8 +141,8 @@ bool isState(std::string_view text) {
 }
 
 // The entry of one line; nullopt for a damaged one.
-std::optional<HistoryEntry> entryOf(const std::string& line) {
-    std::vector<std::string> fields = splitTabs(line);
+std::optional<HistoryEntry> entryOf(std::string_view line) {
+    std::vector<std::string_view> fields = splitTabs(line);
     if ((fields.size() != kFieldCount && fields.size() != kFieldCountWithoutServer) ||
         !isTime(fields[0]) || !(fields[4].empty() || isNumber(fields[4], 9)) ||
         !(isNumber(fields[6], 9) || isPort(fields[6])) || !isState(fields[7])) {
@@ -156,12 +154,12 @@ std::optional<HistoryEntry> entryOf(const std::string& line) {
     entry.job.folder = unescapeControls(fields[2]);
     entry.job.fileName = unescapeControls(fields[3]);
     if (!fields[4].empty())
-        entry.job.record = std::stoul(fields[4]);
+        entry.job.record = std::stoul(std::string(fields[4]));
     entry.job.title = unescapeControls(fields[5]);
     if (isPort(fields[6]))
         entry.job.port = fields[6];
     else
-        entry.job.jobId = std::stoi(fields[6]);
+        entry.job.jobId = std::stoi(std::string(fields[6]));
     entry.state = fields[7];
     if (fields.size() == kFieldCount)
         entry.job.server = unescapeControls(fields[8]);
@@ -185,7 +183,7 @@ void readInto(const fs::path& file, HistoryContents& contents,
         rest.remove_prefix(cutShort ? rest.size() : end + 1);
         if (!mustHold.empty() && line.find(mustHold) == std::string_view::npos)
             continue;
-        std::optional<HistoryEntry> entry = cutShort ? std::nullopt : entryOf(std::string(line));
+        std::optional<HistoryEntry> entry = cutShort ? std::nullopt : entryOf(line);
         if (!entry) {
             ++contents.damagedLines;
             continue;
