@@ -25,6 +25,10 @@ int hexValue(char c) {
 }  // namespace
 
 std::string escapeControls(std::string_view bytes) {
+    // Every line that the command line prints and every history line goes through here: most
+    // hold nothing to escape.
+    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return isControl(c) || c == '\\'; }))
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) {
