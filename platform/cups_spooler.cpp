@@ -237,7 +237,8 @@ class CupsSpooler : public Spooler {
         // is over.
         Http jobHttp = takeIdleConnection();
         if (!jobHttp)
-            jobHttp = cups::connectToServer(refusal, connections_->silence);
+            jobHttp =
+                cups::connectToServer(refusal, connections_->silence, cups::AnswerWait::Watched);
         if (!jobHttp)
             return nullptr;
         return std::make_unique<cups::CupsPrinterConnection>(std::move(jobHttp), destination,

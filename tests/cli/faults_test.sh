@@ -293,6 +293,28 @@ case $case_name in
     # reached its disk): --wait names it as not arrived, and the run ends with exit 3.
     check "$case_name: exit" "$([ -s "$dir/undelivered" ] && echo 3 || echo 0)" "$rc"
     ;;
+  server-frozen)
+    # Stopped (SIGSTOP) mid-run for 15 s: its connections stay open and take requests that it
+    # does not answer. The run gives the server up after the silence limit, waits for it and goes
+    # on once it answers again; every label is accounted for.
+    PRINTBED_CUPSD_CONF="JobRetryInterval 1" printbed_start fq 2>/dev/null || exit 1
+    trap 'kill -CONT "$printbed__cupsd_pid" 2>/dev/null; printbed_stop; rm -rf "$dir"' EXIT
+    make_files 200
+    start_run 20
+    wait_until "50 jobs listed" lines_at_least 50
+    kill -STOP "$printbed__cupsd_pid"
+    stopped_at=$(date +%s)
+    wait_until "the wait for the server" grep -q "no responde; se reintenta" "$dir/err"
+    said_after=$(( $(date +%s) - stopped_at ))
+    sleep 5
+    kill -CONT "$printbed__cupsd_pid"
+    finish_run
+    account
+    check "$case_name: nothing left unsent" "" "$(cat "$dir/not_sent")"
+    [ "$said_after" -ge 8 ] && [ "$said_after" -le 14 ] \
+      || { echo "FAIL $case_name: the silence was said after $said_after s"; fail=1; }
+    check "$case_name: exit" "$([ -s "$dir/undelivered" ] && echo 3 || echo 0)" "$rc"
+    ;;
   server-never-back)
     # Killed mid-run for good: the run waits the time it was given, then stops with exit 5.
     printbed_start fq 2>/dev/null || exit 1
