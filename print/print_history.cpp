@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -166,12 +167,8 @@ std::optional<HistoryEntry> entryOf(std::string_view line) {
     return entry;
 }
 
-// Reads the entries of `file` into `contents`; with `mustHold`, only the lines that hold those
-// bytes (a job's every line names its folder: a history of megabytes is not parsed whole to find
-// one folder's jobs).
 void readInto(const fs::path& file, HistoryContents& contents,
-              std::map<std::tuple<std::string, std::string, int>, std::size_t>& byJob,
-              std::string_view mustHold = {}) {
+              std::map<std::tuple<std::string, std::string, int>, std::size_t>& byJob) {
     std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes)
         return;
@@ -181,8 +178,6 @@ void readInto(const fs::path& file, HistoryContents& contents,
         bool cutShort = end == std::string_view::npos;
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(cutShort ? rest.size() : end + 1);
-        if (!mustHold.empty() && line.find(mustHold) == std::string_view::npos)
-            continue;
         std::optional<HistoryEntry> entry = cutShort ? std::nullopt : entryOf(line);
         if (!entry) {
             ++contents.damagedLines;
@@ -260,16 +255,61 @@ std::vector<HistoryEntry> readHistory() {
     return readHistoryContents().entries;
 }
 
-std::vector<HistoryEntry> readHistoryOfFolder(const std::string& folder) {
-    HistoryContents contents;
-    std::map<std::tuple<std::string, std::string, int>, std::size_t> byJob;
+namespace {
+
+using JobKey = std::tuple<std::string, std::string, int>;
+
+// Looks through the lines of `file` from its last one for the latest job of the folder whose
+// lines hold `folderField`, sent as `wanted` asks and not cancelled or aborted. `finalStates`
+// carries, from the later lines already seen, the last state of each job whose taking line is
+// still to come.
+std::optional<std::string> lastSentIn(const fs::path& file, const std::string& folderField,
+                                      const std::function<bool(const TakenJob&)>& wanted,
+                                      std::map<JobKey, std::string>& finalStates) {
+    std::optional<std::string> bytes = platform::readWholeFile(file);
+    if (!bytes)
+        return std::nullopt;
+    std::string_view text = *bytes;
+    // A last line without its line end was cut short by a crash.
+    std::size_t end = text.rfind('\n');
+    while (end != std::string_view::npos) {
+        std::size_t start = end == 0 ? std::string_view::npos : text.rfind('\n', end - 1);
+        std::size_t from = start == std::string_view::npos ? 0 : start + 1;
+        std::string_view line = text.substr(from, end - from);
+        end = start;
+        if (line.find(folderField) == std::string_view::npos)
+            continue;
+        std::optional<HistoryEntry> entry = entryOf(line);
+        if (!entry)
+            continue;
+        JobKey key{entry->job.server, entry->job.printer, entry->job.jobId};
+        bool port = !entry->job.port.empty();
+        if (!port && entry->state != kTakenState) {
+            finalStates.try_emplace(key, entry->state);  // the first met is the latest
+            continue;
+        }
+        std::string state = entry->state;
+        if (auto later = finalStates.find(key); !port && later != finalStates.end()) {
+            state = later->second;
+            finalStates.erase(later);  // an earlier job of the same number has states of its own
+        }
+        if (state != "cancelado" && state != "abortado" && wanted(entry->job))
+            return entry->time;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> lastSentTime(const std::string& folder,
+                                        const std::function<bool(const TakenJob&)>& wanted) {
     fs::path file = historyFile();
     std::string folderField = '\t' + field(folder) + '\t';
-    readInto(rotatedFile(file), contents, byJob, folderField);
-    readInto(file, contents, byJob, folderField);
-    std::erase_if(contents.entries,
-                  [&](const HistoryEntry& entry) { return entry.job.folder != folder; });
-    return contents.entries;
+    auto wantedHere = [&](const TakenJob& job) { return job.folder == folder && wanted(job); };
+    std::map<JobKey, std::string> finalStates;
+    if (std::optional<std::string> time = lastSentIn(file, folderField, wantedHere, finalStates))
+        return time;
+    return lastSentIn(rotatedFile(file), folderField, wantedHere, finalStates);
 }
 
 bool inFolderMatching(const HistoryEntry& entry, const std::string& text) {

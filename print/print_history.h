@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,8 +71,12 @@ struct HistoryContents {
 // Every job of the history (the rotated file first), oldest first, each with its latest state.
 HistoryContents readHistoryContents();
 std::vector<HistoryEntry> readHistory();
-// The jobs of the history sent from `folder`, as readHistory gives them.
-std::vector<HistoryEntry> readHistoryOfFolder(const std::string& folder);
+// When the latest job of `folder` for which `wanted` holds was taken, among those not cancelled
+// or aborted (by the states that readHistory gives them); nullopt when none was. The history is
+// read from its end, and only the lines that name the folder are parsed: a print start asks this
+// of a history of megabytes.
+std::optional<std::string> lastSentTime(const std::string& folder,
+                                        const std::function<bool(const TakenJob&)>& wanted);
 
 // Whether the entry's folder holds `text`, regardless of case, as the history window filters.
 bool inFolderMatching(const HistoryEntry& entry, const std::string& text);

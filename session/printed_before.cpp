@@ -24,13 +24,9 @@ std::optional<std::string> printedBefore(const MainState& state, const std::stri
         return std::nullopt;
     std::set<std::string> names(selected.begin(), selected.end());
     std::string folder = state.folder.current.string();
-    std::optional<std::string> last;
-    for (const HistoryEntry& entry : readHistoryOfFolder(folder)) {
-        const TakenJob& job = entry.job;
-        bool sent = entry.state != "cancelado" && entry.state != "abortado";
-        if (sent && job.printer == printer && names.count(job.fileName))
-            last = entry.time;
-    }
+    std::optional<std::string> last = lastSentTime(folder, [&](const TakenJob& job) {
+        return job.printer == printer && names.count(job.fileName) > 0;
+    });
     if (!last)
         return std::nullopt;
     bool wholeFolder = selected.size() == state.folder.jobFiles.names.size();

@@ -92,27 +92,44 @@ TEST(PrintHistoryTest, PastItsLimitTheHistoryMovesAsideAndStaysReadable) {
     EXPECT_EQ(entries.back().job.fileName, "new.001");
 }
 
-// One folder's jobs are read from the lines that name it, with their latest state; a folder
-// whose name begins with the other's, or that a title names, is another folder.
-TEST(PrintHistoryTest, OneFoldersJobsComeWithTheirLatestState) {
+// The latest job sent from a folder, by its latest state: a cancelled one does not count, a job
+// number used again is another job; a folder whose name begins with the other's, or that a title
+// names, is another folder; a job taken before the history moved aside is found in the old file.
+TEST(PrintHistoryTest, TheLatestJobSentFromAFolderIsFoundFromTheEnd) {
     testing::TempFolder driveC;
     ::setenv("ZORVIK_DRIVE_C", driveC.path().c_str(), 1);
-    recordTakenJob(job(1, "a.001"));
-    TakenJob other = job(2, "a.001");
+    auto anyJob = [](const TakenJob&) { return true; };
+    auto time = [](const std::string& at) {
+        return std::optional<std::string>("2026-12-13 " + at);
+    };
+    auto write = [](const std::string& at, const TakenJob& job, const std::string& state) {
+        std::ofstream(historyFile(), std::ios::app)
+            << "2026-12-13 " << at << "\tzebra\t" << job.folder << "\t" << job.fileName << "\t\t"
+            << job.title << "\t" << job.jobId << "\t" << state << "\th:631\n";
+    };
+    std::filesystem::create_directories(historyFile().parent_path());
+    write("10:00:00", job(1, "a.001"), "enviado");
+    std::filesystem::rename(historyFile(), historyFile().parent_path() / "historial.1.tsv");
+    EXPECT_EQ(lastSentTime("/srv/labels", anyJob), time("10:00:00"));
+    write("10:01:00", job(1, "a.001"), "completado");
+    write("10:02:00", job(2, "b.001"), "enviado");
+    write("10:03:00", job(2, "b.001"), "cancelado");
+    EXPECT_EQ(lastSentTime("/srv/labels", anyJob), time("10:00:00"));
+    write("10:04:00", job(2, "c.001"), "enviado");  // the same number, after a server reset
+    EXPECT_EQ(lastSentTime("/srv/labels", anyJob), time("10:04:00"));
+    EXPECT_EQ(lastSentTime("/srv/labels",
+                           [](const TakenJob& taken) { return taken.fileName == "b.001"; }),
+              std::nullopt);
+    TakenJob other = job(3, "d.001");
     other.folder = "/srv/labels2";
     other.title = "/srv/labels";
-    recordTakenJob(other);
-    TakenJob tabbed = job(3, "b.001");
-    tabbed.folder = "/srv/la\tbels";
-    recordTakenJob(tabbed);
-    recordJobState(job(1, "a.001"), "cancelado");
-
-    std::vector<HistoryEntry> entries = readHistoryOfFolder("/srv/labels");
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].job.jobId, 1);
-    EXPECT_EQ(entries[0].state, "cancelado");
-    ASSERT_EQ(readHistoryOfFolder("/srv/la\tbels").size(), 1u);
-    EXPECT_EQ(readHistoryOfFolder("/srv/la\tbels")[0].job.jobId, 3);
+    write("10:05:00", other, "enviado");
+    EXPECT_EQ(lastSentTime("/srv/labels", anyJob), time("10:04:00"));
+    EXPECT_EQ(lastSentTime("/srv/labels2", anyJob), time("10:05:00"));
+    TakenJob tabbed = job(4, "e.001");
+    tabbed.folder = "/srv/la\\x09bels";  // a tab, as the history writes it
+    write("10:06:00", tabbed, "enviado");
+    EXPECT_EQ(lastSentTime("/srv/la\tbels", anyJob), time("10:06:00"));
 }
 
 std::string historyText() {
