@@ -218,7 +218,12 @@ class CupsSpooler : public Spooler {
         return cupsCancelJob2(http_.get(), printer.c_str(), id, 0) == IPP_STATUS_OK;
     }
 
-    std::string serverAddress() const override { return cups::serverAddress(); }
+    // Asked several times for every job; the server does not change within a process.
+    std::string serverAddress() const override {
+        if (serverAddress_.empty())
+            serverAddress_ = cups::serverAddress();
+        return serverAddress_;
+    }
     std::string jobNameFor(const std::string& titleUtf8) const override {
         return cups::jobNameFromTitle(titleUtf8);
     }
@@ -320,6 +325,7 @@ class CupsSpooler : public Spooler {
     }
 
     Http http_;
+    mutable std::string serverAddress_;
     std::optional<SpoolerRefusal> problem_;
     std::map<std::string, KnownDestination> known_;
     std::shared_ptr<cups::ServerConnections> connections_ =

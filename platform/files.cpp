@@ -94,20 +94,20 @@ long FileReader::readChunk(std::string& bytes, std::size_t chunkSize) {
 }
 
 bool FileReader::readToEnd(std::string& bytes) {
-    // Room for the rest and the small read that finds its end.
     constexpr std::size_t kEndChunk = 4096;
     constexpr std::size_t kUnknownSizeChunk = 64 * 1024;
     std::size_t size = sizeHint();
     std::size_t expected = size > read_ ? size - read_ : 0;
-    bytes.reserve(bytes.size() + expected + 1 + kEndChunk);
-    // A file of known size is read in one go into room of its size (a job file is mostly a few
-    // hundred bytes: no room to clear and free for each); one of unknown size in growing chunks.
+    bytes.reserve(bytes.size() + expected);
+    // A file of known size is read in one go into room of its size, asking one byte more: a
+    // shorter read is its end (a job file is mostly a few hundred bytes, read for every job). One
+    // of unknown size is read in growing chunks until a read finds nothing more.
     std::size_t chunk = size > 0 ? expected + 1 : kUnknownSizeChunk;
     for (;;) {
         long count = readChunk(bytes, chunk);
         if (count < 0)
             return false;
-        if (count == 0)
+        if (count == 0 || (size > 0 && static_cast<std::size_t>(count) < chunk))
             return true;
         if (static_cast<std::size_t>(count) < chunk)
             chunk = kEndChunk;

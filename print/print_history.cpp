@@ -72,12 +72,18 @@ std::string cannotWrite(const fs::path& file, int error) {
 }
 
 // Appends `line` on a line of its own: one that a crash cut short (no line end) is ended first.
-bool appendLine(int fd, std::string line) {
+// `ownEnd`, when given, is where this process's last line ended: a file that still ends there
+// ends with that line's end, and its last byte need not be read.
+bool appendLine(int fd, std::string line, off_t* ownEnd = nullptr) {
     off_t size = ::lseek(fd, 0, SEEK_END);
     char last = '\n';
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
+    bool ownLineLast = ownEnd != nullptr && size == *ownEnd;
+    if (size > 0 && !ownLineLast && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
         line.insert(0, "\n");
-    return platform::writeAll(fd, line);
+    bool written = platform::writeAll(fd, line);
+    if (ownEnd != nullptr)
+        *ownEnd = written && size >= 0 ? size + static_cast<off_t>(line.size()) : -1;
+    return written;
 }
 
 // Opens the history for appending, moving it aside first when it has grown past its limit.
@@ -234,7 +240,7 @@ HistoryAppender::~HistoryAppender() {
 std::optional<std::string> HistoryAppender::recordTaken(const TakenJob& job) {
     if (fd_ < 0 && (fd_ = openForAppending(file_)) < 0)
         return cannotWrite(file_, errno);
-    if (appendLine(fd_, lineOf({now(), job, std::string(kTakenState)})))
+    if (appendLine(fd_, lineOf({now(), job, std::string(kTakenState)}), &ownEnd_))
         return std::nullopt;
     int error = errno;
     ::close(fd_);

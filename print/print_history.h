@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -58,6 +60,7 @@ class HistoryAppender {
 
   private:
     int fd_ = -1;
+    off_t ownEnd_ = -1;  // where the last line written through fd_ ended
     std::filesystem::path file_;
 };
 // Appends the final state of a job; the same.
