@@ -98,7 +98,7 @@ bool FileReader::readToEnd(std::string& bytes) {
     constexpr std::size_t kUnknownSizeChunk = 64 * 1024;
     std::size_t size = sizeHint();
     std::size_t expected = size > read_ ? size - read_ : 0;
-    bytes.reserve(bytes.size() + expected);
+    bytes.reserve(bytes.size() + expected + 1);
     // A file of known size is read in one go into room of its size, asking one byte more: a
     // shorter read is its end (a job file is mostly a few hundred bytes, read for every job). One
     // of unknown size is read in growing chunks until a read finds nothing more.
