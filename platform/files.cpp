@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "platform/file_replacement.h"
@@ -52,6 +54,19 @@ std::vector<std::string> listEntries(const fs::path& folder, bool wantFolders) {
     }
     ::closedir(entries);
     return names;
+}
+
+// The files replaced with FileSync::Later that are still to be put on the disk. Any thread of the
+// window may replace work files.
+std::mutex toSyncMutex;
+std::set<fs::path>& toSync() {
+    static std::set<fs::path> files;
+    return files;
+}
+
+void rememberForSync(const fs::path& file) {
+    std::lock_guard lock(toSyncMutex);
+    toSync().insert(file);
 }
 
 }  // namespace
@@ -132,13 +147,35 @@ bool replaceFile(const fs::path& path, std::string_view bytes, FileSync sync) {
         return false;
     FolderHandle folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
     FileReplacement replacement(folder.fd(), path.filename(), modeForReplacement(path));
-    return replacement.write(bytes) && (sync == FileSync::Later || replacement.flush()) &&
-           replacement.commit();
+    bool replaced = replacement.write(bytes) && (sync == FileSync::Later || replacement.flush()) &&
+                    replacement.commit();
+    if (replaced && sync == FileSync::Later)
+        rememberForSync(path);
+    return replaced;
 }
 
-bool syncFileSystemOf(const fs::path& folder) {
-    FolderHandle handle(folder);
-    return handle.fd() >= 0 && ::syncfs(handle.fd()) == 0;
+bool syncLaterReplacements() {
+    std::set<fs::path> files;
+    {
+        std::lock_guard lock(toSyncMutex);
+        files.swap(toSync());
+    }
+    bool synced = true;
+    std::set<fs::path> folders;
+    for (const fs::path& file : files) {
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;  // replaced and then removed: nothing of it is to keep
+        synced = ::fdatasync(fd) == 0 && synced;
+        ::close(fd);
+        folders.insert(file.has_parent_path() ? file.parent_path() : fs::path("."));
+    }
+    // The renames that put the files in place are the folders' own.
+    for (const fs::path& folder : folders) {
+        FolderHandle handle(folder);
+        synced = handle.fd() >= 0 && ::fsync(handle.fd()) == 0 && synced;
+    }
+    return synced;
 }
 
 std::vector<std::string> listRegularFiles(const fs::path& folder) {

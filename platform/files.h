@@ -18,7 +18,7 @@ template <typename Enough>
 std::optional<std::string> readFileHead(const std::filesystem::path& path, Enough enough);
 
 // When a replaced file's bytes reach the disk: before the rename, or with the rest of a run's
-// files through syncFileSystemOf (the rename alone keeps it whole for anyone who reads it).
+// files through syncLaterReplacements (the rename alone keeps it whole for anyone who reads it).
 enum class FileSync { BeforeRename, Later };
 
 // Replaces `path` by a file holding `bytes`: writes a temporary file beside it and renames it
@@ -28,9 +28,10 @@ enum class FileSync { BeforeRename, Later };
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  FileSync sync = FileSync::BeforeRename);
 
-// Puts on the disk everything written to the file system that holds `folder`: one call for all
-// the files a run replaced with FileSync::Later. False when the folder cannot be opened.
-bool syncFileSystemOf(const std::filesystem::path& folder);
+// Puts on the disk the files replaced with FileSync::Later since the last call, and the renames
+// that put them in place: one flush for each such file and one for each of their folders, nothing
+// of what other programs wrote to the same disk. False when one of them could not be flushed.
+bool syncLaterReplacements();
 
 // Names of the regular files (links to regular files included) and of the folders of `folder`,
 // unsorted; empty when the folder cannot be read.

@@ -32,7 +32,7 @@ void writeWorkFile(std::string_view windowsPath, std::string_view text, platform
 }
 
 void putWorkFilesOnDisk() {
-    platform::syncFileSystemOf(platform::driveCRoot());
+    platform::syncLaterReplacements();
 }
 
 }  // namespace zorvik
