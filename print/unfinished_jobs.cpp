@@ -1,5 +1,6 @@
 #include "print/unfinished_jobs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -34,18 +35,19 @@ long long secondsNow() {
 // A field of a note, and the tab that ends it: tabs, line ends and backslashes written as \t,
 // \n, \r and \\. A note is written twice for every job, so the plain runs go in whole.
 void appendField(std::string& note, std::string_view field, char end = '\t') {
-    std::size_t plainFrom = 0;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        char c = field[i];
-        char code = c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\0';
-        if (code == '\0')
-            continue;
-        note.append(field.substr(plainFrom, i - plainFrom));
+    while (!field.empty()) {
+        // The first byte to escape: each looked for on its own, as memchr does it fastest.
+        std::size_t special = field.size();
+        for (char c : {'\\', '\t', '\n', '\r'})
+            special = std::min(special, field.substr(0, special).find(c));
+        note.append(field.substr(0, special));
+        if (special == field.size())
+            break;
+        char c = field[special];
         note += '\\';
-        note += code;
-        plainFrom = i + 1;
+        note += c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c;
+        field.remove_prefix(special + 1);
     }
-    note.append(field.substr(plainFrom));
     note += end;
 }
 
