@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/cups_spooler.h"
@@ -96,6 +98,17 @@ class PrintBedTest : public ::testing::Test {
     }
     std::vector<std::string> selectedNames() const {
         return run->state.folder.jobFiles.selectedNames();
+    }
+    // The name of the server's latest job. A job that has just ended may be listed for a moment
+    // without its attributes, while the server reads them back from its spool: asked again then.
+    std::string lastJobName() const {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            std::vector<ServerJob> jobs = bed->jobs();
+            if (!jobs.empty() && !jobs.back().name.empty())
+                return jobs.back().name;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return "";
     }
 
     inline static PrintBed* bed = nullptr;

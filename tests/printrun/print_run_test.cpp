@@ -134,7 +134,7 @@ TEST_F(PrintRunTest, Utf8FileNamesKeepTheirLettersInTitlesAndMessages) {
     run->select();
     ASSERT_EQ(run->print(), RunOutcome::Completed);
     EXPECT_EQ(arrived(1).size(), 1u);
-    EXPECT_EQ(bed->jobs().back().name, "Archivo Seleccionado A   ,  niño.001  ,  1  ,  PIÑA");
+    EXPECT_EQ(lastJobName(), "Archivo Seleccionado A   ,  niño.001  ,  1  ,  PIÑA");
 
     run->select();  // again
     bed->reject("labels");
@@ -364,7 +364,7 @@ TEST_F(PrintRunTest, ControlFileIsSentUnchangedAndFillsTheHeaderWithWholeLines) 
     run->channels->controlFile.setPrinterName("");  // no choice yet: the default printer
     ASSERT_EQ(printControlFile(run->state, *run->channels, run->op), RunOutcome::Completed);
     EXPECT_EQ(arrived(1), std::vector<std::string>{control + "\f"});
-    EXPECT_EQ(bed->jobs().back().name, "Archivo de Control XRD");
+    EXPECT_EQ(lastJobName(), "Archivo de Control XRD");
     EXPECT_EQ(run->state.control.header.confirmation, "Confirm:   1234567890");
     EXPECT_EQ(run->state.control.printProgress, 100);
 
