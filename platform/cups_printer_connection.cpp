@@ -1,47 +1,14 @@
 #include "platform/cups_printer_connection.h"
 
-#include <algorithm>
-
 namespace zorvik::platform::cups {
 
 namespace {
 
 constexpr std::size_t kMaxJobNameBytes = 255;
-// A document goes to the server in pieces, each with the silence limit of its own: a large job
-// over a slow network is not taken for a server that does not answer.
-constexpr std::size_t kWatchedPiece = 64 * 1024;
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
-
-// One call on a job's connection, under the silence watch; a server given up a moment ago is
-// given up again at once.
-class WatchedCall {
-  public:
-    WatchedCall(ServerConnections* connections, http_t* http) : connections_(connections) {
-        if (connections_ == nullptr)
-            return;
-        connections_->silence.startCall();
-        watchSocketOf(http);
-    }
-    ~WatchedCall() {
-        if (connections_ != nullptr && connections_->watch.end())
-            connections_->silence.giveUpNow();
-    }
-    WatchedCall(const WatchedCall&) = delete;
-    WatchedCall& operator=(const WatchedCall&) = delete;
-
-    // The call goes on, on `http`: after progress, or on a new connection.
-    void watchSocketOf(http_t* http) {
-        if (connections_ != nullptr)
-            connections_->watch.begin(http != nullptr ? httpGetFd(http) : -1,
-                                      connections_->silence.gaveUp());
-    }
-
-  private:
-    ServerConnections* connections_;
-};
 
 }  // namespace
 
@@ -74,8 +41,7 @@ bool CupsPrinterConnection::refuse(std::string reason) {
 }
 
 bool CupsPrinterConnection::refuseWithCupsReason(bool queueFull) {
-    bool silent = connections_ != nullptr && connections_->watch.gaveUp();
-    refusal_ = silent ? silentServer() : requestFailure(http_.get());
+    refusal_ = requestFailure(http_.get());
     refusal_.queueFull = queueFull && !refusal_.serverUnreachable;
     if (refusal_.serverUnreachable)
         broken_ = true;
@@ -120,7 +86,7 @@ void CupsPrinterConnection::explainRejectingQueue() {
 }
 
 bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
-    WatchedCall call(connections_.get(), http_.get());
+    connections_->silence.startCall();
     if (jobId_ != 0)
         return refuse("a document is already started");
     title_ = jobNameFromTitle(titleUtf8);
@@ -143,7 +109,7 @@ bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
 }
 
 bool CupsPrinterConnection::startPage() {
-    WatchedCall call(connections_.get(), http_.get());
+    connections_->silence.startCall();
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_)
@@ -161,21 +127,14 @@ bool CupsPrinterConnection::startPage() {
 }
 
 std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
-    WatchedCall call(connections_.get(), http_.get());
+    connections_->silence.startCall();
     if (!streaming_) {
         refuse("no page is started");
         return 0;
     }
     if (size == 0)
         return 0;
-    bool written = true;
-    for (std::size_t at = 0; written && at < size; at += kWatchedPiece) {
-        if (at > 0)
-            call.watchSocketOf(http_.get());
-        std::size_t piece = std::min(kWatchedPiece, size - at);
-        written = cupsWriteRequestData(http_.get(), data + at, piece) == HTTP_STATUS_CONTINUE;
-    }
-    if (!written) {
+    if (cupsWriteRequestData(http_.get(), data, size) != HTTP_STATUS_CONTINUE) {
         broken_ = true;
         // A server that answered before the document was whole refused it: read its answer, so
         // that its reason is what is said, and not a connection failure.
@@ -189,7 +148,7 @@ std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
 }
 
 bool CupsPrinterConnection::endPage() {
-    WatchedCall call(connections_.get(), http_.get());
+    connections_->silence.startCall();
     if (!streaming_)
         return refuse("no page is started");
     // The request ends here whatever the answer: the server has judged the whole document.
@@ -213,7 +172,7 @@ bool CupsPrinterConnection::endPage() {
 }
 
 bool CupsPrinterConnection::endDocument() {
-    WatchedCall call(connections_.get(), http_.get());
+    connections_->silence.startCall();
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_)
@@ -229,7 +188,7 @@ bool CupsPrinterConnection::endDocument() {
 }
 
 bool CupsPrinterConnection::abortDocument() {
-    WatchedCall call(connections_.get(), http_.get());
+    connections_->silence.startCall();
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_) {
@@ -239,12 +198,11 @@ bool CupsPrinterConnection::abortDocument() {
         streaming_ = false;
         httpShutdown(http_.get());
         SpoolerRefusal connectRefusal;
-        Http fresh = connectToServer(connectRefusal, connections_->silence, AnswerWait::Watched);
+        Http fresh = connectToServer(connectRefusal, connections_->silence);
         if (!fresh) {
             refusal_ = connectRefusal;
             return false;
         }
-        call.watchSocketOf(fresh.get());
         http_ = std::move(fresh);
         broken_ = false;
     }

@@ -57,7 +57,7 @@ bool ServerSilence::keepWaiting() {
     return false;
 }
 
-Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence, AnswerWait wait) {
+Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence) {
     constexpr int kConnectTimeoutMs = 5000;  // an unreachable server must not hold a run long
     constexpr int kAnyAddressFamily = 0;     // IPv4, IPv6 or a local socket, as the name says
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, kAnyAddressFamily,
@@ -67,8 +67,6 @@ Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence, AnswerWait
         return Http(http);
     }
     // A server that takes the connection and then never answers must not hold anyone forever.
-    if (wait == AnswerWait::Watched)
-        return Http(http);
     httpSetTimeout(
         http, ServerSilence::kWaitStepSeconds,
         [](http_t*, void* silence) {
@@ -130,10 +128,6 @@ SpoolerRefusal connectionLost(http_t* http, int systemError) {
 }
 
 }  // namespace
-
-SpoolerRefusal silentServer() {
-    return connectionLost(nullptr, ETIMEDOUT);
-}
 
 SpoolerRefusal requestFailure(http_t* http) {
     int systemError = errno;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/silence_watch.h"
 #include "platform/spooler.h"
 
 namespace zorvik::platform::cups {
@@ -53,8 +52,6 @@ class ServerSilence {
     bool keepWaiting();
     // The server was given up less than the limit ago: a call fails at once.
     bool gaveUp() const { return gaveUpAt_ && Clock::now() - *gaveUpAt_ < kLimit; }
-    // The silence watch gave the server up.
-    void giveUpNow() { gaveUpAt_ = Clock::now(); }
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -68,18 +65,11 @@ class ServerSilence {
 struct ServerConnections {
     std::vector<Http> idle;
     ServerSilence silence;
-    SilenceWatch watch{ServerSilence::kLimit};
 };
-
-// How a connection waits for the server's answers: with libcups's own timed wait, which polls
-// the socket before every read of an answer (for the spooler's few requests of its own), or
-// watched (for the connections that carry jobs, several requests per job).
-enum class AnswerWait { Timed, Watched };
 
 // A new connection to the print server that libcups is set up for, whose requests wait for an
 // answer as `silence` allows; nullptr with the reason in `refusal` when it cannot be reached.
-Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence,
-                     AnswerWait wait = AnswerWait::Timed);
+Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence);
 
 // The print server as libcups is set up to reach it: HOST:PORT, or a local socket's path.
 std::string serverAddress();
@@ -100,8 +90,6 @@ SpoolerRefusal lastCupsRefusal();
 // refusal: its reason says that the connection to the server was lost, and serverUnreachable is
 // set, so that it is never taken for what the server said of the queue.
 SpoolerRefusal requestFailure(http_t* http);
-// The same for a request that the silence watch gave up: the server did not answer in time.
-SpoolerRefusal silentServer();
 
 // Whether the request just made on `http` failed on the way (no answer from the server) rather
 // than being refused by the server; read at once, like requestFailure.
