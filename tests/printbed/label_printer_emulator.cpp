@@ -6,7 +6,10 @@
 //   label_printer_emulator --out DIR [--port N] [--port-file FILE] [--cut EVERY:BYTES]
 //
 // With no port (or 0) it takes a free one. It prints the port on stdout (and writes it to the
-// port file, also renamed into place) once it listens. SIGTERM or SIGINT end it.
+// port file, also renamed into place) once it listens. SIGTERM or SIGINT switch it off as a
+// printer that finishes what it took: the connections the system already completed are taken,
+// the port then refuses, and each open job is read to its end (for at most a few seconds), so a
+// label the sender saw accepted is never lost with the emulator.
 //
 // --cut EVERY:BYTES plays a printer that drops the line in the middle of a job: every EVERY-th
 // connection is closed once BYTES bytes of it have arrived, while the sender is still writing.
@@ -14,6 +17,7 @@
 // job. The receive buffers are kept small then; the sender notices the drop only if it is still
 // writing, that is if its job is larger than what its own socket buffers (tcp_wmem).
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -164,29 +168,53 @@ class Emulator {
 
     int run() {
         while (!stopRequested) {
-            std::vector<pollfd> polled{{listenFd_, POLLIN, 0}};
-            for (const auto& [fd, job] : jobs_)
-                polled.push_back({fd, POLLIN, 0});
-            int ready = ::poll(polled.data(), polled.size(), 500);
-            if (ready < 0 && errno != EINTR)
+            if (!serveOnce(500))
                 return 1;
-            if (ready <= 0)
-                continue;
-            if (polled[0].revents & POLLIN)
-                accept();
-            for (std::size_t i = 1; i < polled.size(); ++i) {
-                if (polled[i].revents & (POLLIN | POLLHUP | POLLERR))
-                    receive(polled[i].fd);
-            }
+        }
+        stopListening();
+        for (int wait = 0; !jobs_.empty() && wait < 10; ++wait) {
+            if (!serveOnce(500))
+                return 1;
         }
         return 0;
     }
 
   private:
-    void accept() {
+    // Waits up to timeoutMs for a connection or job bytes and handles what came.
+    bool serveOnce(int timeoutMs) {
+        std::vector<pollfd> polled{{listenFd_, POLLIN, 0}};
+        for (const auto& [fd, job] : jobs_)
+            polled.push_back({fd, POLLIN, 0});
+        int ready = ::poll(polled.data(), polled.size(), timeoutMs);
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready <= 0)
+            return true;
+        if (polled[0].revents & POLLIN)
+            accept();
+        for (std::size_t i = 1; i < polled.size(); ++i) {
+            if (polled[i].revents & (POLLIN | POLLHUP | POLLERR))
+                receive(polled[i].fd);
+        }
+        return true;
+    }
+
+    // Takes every connection the system has completed for this port, then closes it. A
+    // sender's connection completed but never taken would be reset on close after its job went
+    // into the socket: the print server would count it printed.
+    void stopListening() {
+        ::fcntl(listenFd_, F_SETFL, ::fcntl(listenFd_, F_GETFL) | O_NONBLOCK);
+        while (accept()) {
+        }
+        ::close(listenFd_);
+        listenFd_ = -1;  // poll skips a negative descriptor
+    }
+
+    // Takes one connection; false when none was waiting.
+    bool accept() {
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
-            return;
+            return false;
         Job job;
         job.number = ++lastNumber_;
         job.cut = cutEvery_ > 0 && ++connections_ % cutEvery_ == 0;
@@ -196,9 +224,10 @@ class Emulator {
         if (job.file == nullptr) {
             std::cerr << "label_printer_emulator: cannot write " << job.partPath << '\n';
             ::close(fd);
-            return;
+            return true;
         }
         jobs_[fd] = job;
+        return true;
     }
 
     void receive(int fd) {
