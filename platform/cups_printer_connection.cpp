@@ -1,5 +1,7 @@
 #include "platform/cups_printer_connection.h"
 
+#include "platform/cups_call_deadline.h"
+
 namespace zorvik::platform::cups {
 
 namespace {
@@ -40,8 +42,23 @@ bool CupsPrinterConnection::refuse(std::string reason) {
     return false;
 }
 
-bool CupsPrinterConnection::refuseWithCupsReason(bool queueFull) {
-    refusal_ = requestFailure(http_.get());
+std::chrono::milliseconds CupsPrinterConnection::startCall() {
+    ServerSilence& silence = connections_->silence;
+    // After a call that waited the whole limit, the next ones fail as soon as they would wait.
+    auto limit =
+        silence.gaveUp()
+            ? std::chrono::milliseconds(static_cast<int>(ServerSilence::kWaitStepSeconds * 1000))
+            : std::chrono::milliseconds(ServerSilence::kLimit);
+    silence.startCall();
+    if (!CallDeadline::available() && http_)
+        boundByTimedWait(http_.get(), silence);
+    return limit;
+}
+
+bool CupsPrinterConnection::refuseWithCupsReason(const CallDeadline& deadline, bool queueFull) {
+    refusal_ = requestFailure(http_.get(), deadline.expired());
+    if (deadline.expired())
+        connections_->silence.giveUp();
     refusal_.queueFull = queueFull && !refusal_.serverUnreachable;
     if (refusal_.serverUnreachable)
         broken_ = true;
@@ -86,7 +103,7 @@ void CupsPrinterConnection::explainRejectingQueue() {
 }
 
 bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
-    connections_->silence.startCall();
+    CallDeadline deadline(http_.get(), startCall(), broken_);
     if (jobId_ != 0)
         return refuse("a document is already started");
     title_ = jobNameFromTitle(titleUtf8);
@@ -96,7 +113,10 @@ bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
     if (!succeeded(status) || jobId == 0) {
         // The server refuses new jobs with "not possible" when it holds all the jobs it may.
         bool queueFull = status == IPP_STATUS_ERROR_NOT_POSSIBLE;
-        refuseWithCupsReason(queueFull);
+        refuseWithCupsReason(deadline, queueFull);
+        // After the deadline the connection is shut down: no more requests in this call.
+        if (deadline.expired())
+            return false;
         if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
             explainRejectingQueue();
         else if (!queueFull && !refusal_.serverUnreachable)
@@ -109,7 +129,7 @@ bool CupsPrinterConnection::startDocument(const std::string& titleUtf8) {
 }
 
 bool CupsPrinterConnection::startPage() {
-    connections_->silence.startCall();
+    CallDeadline deadline(http_.get(), startCall(), broken_);
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_)
@@ -119,7 +139,7 @@ bool CupsPrinterConnection::startPage() {
                               title_.c_str(), CUPS_FORMAT_RAW, 0, nullptr, 1);
     if (status != HTTP_STATUS_CONTINUE) {
         broken_ = true;
-        return refuseWithCupsReason();
+        return refuseWithCupsReason(deadline);
     }
     streaming_ = true;
     refusal_.clear();
@@ -127,7 +147,7 @@ bool CupsPrinterConnection::startPage() {
 }
 
 std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
-    connections_->silence.startCall();
+    CallDeadline deadline(http_.get(), startCall(), broken_);
     if (!streaming_) {
         refuse("no page is started");
         return 0;
@@ -138,9 +158,9 @@ std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
         broken_ = true;
         // A server that answered before the document was whole refused it: read its answer, so
         // that its reason is what is said, and not a connection failure.
-        if (httpError(http_.get()) == 0)
+        if (httpError(http_.get()) == 0 && !deadline.expired())
             cupsFinishDestDocument(http_.get(), destination_->dest, destination_->info);
-        refuseWithCupsReason();
+        refuseWithCupsReason(deadline);
         return 0;
     }
     refusal_.clear();
@@ -148,7 +168,7 @@ std::size_t CupsPrinterConnection::write(const char* data, std::size_t size) {
 }
 
 bool CupsPrinterConnection::endPage() {
-    connections_->silence.startCall();
+    CallDeadline deadline(http_.get(), startCall(), broken_);
     if (!streaming_)
         return refuse("no page is started");
     // The request ends here whatever the answer: the server has judged the whole document.
@@ -156,7 +176,7 @@ bool CupsPrinterConnection::endPage() {
     ipp_status_t status =
         cupsFinishDestDocument(http_.get(), destination_->dest, destination_->info);
     if (!succeeded(status)) {
-        refuseWithCupsReason();
+        refuseWithCupsReason(deadline);
         // The whole document went out and only the answer was lost: the server may print it.
         if (refusal_.serverUnreachable) {
             refusal_.mayPrint = true;
@@ -172,15 +192,17 @@ bool CupsPrinterConnection::endPage() {
 }
 
 bool CupsPrinterConnection::endDocument() {
-    connections_->silence.startCall();
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_)
         return refuse("the page is not ended");
     // After its page the job is complete: that document was sent as the last one. A job that
     // never got its page would wait on the server for a document; there is nothing to print.
-    if (!pageSent_ && !cancelJob())
-        return false;
+    if (!pageSent_) {
+        CallDeadline deadline(http_.get(), startCall(), broken_);
+        if (!cancelJob())
+            return false;
+    }
     jobId_ = 0;
     pageSent_ = false;
     refusal_.clear();
@@ -188,7 +210,7 @@ bool CupsPrinterConnection::endDocument() {
 }
 
 bool CupsPrinterConnection::abortDocument() {
-    connections_->silence.startCall();
+    CallDeadline deadline(http_.get(), startCall(), broken_);
     if (jobId_ == 0)
         return refuse("no document is started");
     if (streaming_) {
@@ -198,11 +220,12 @@ bool CupsPrinterConnection::abortDocument() {
         streaming_ = false;
         httpShutdown(http_.get());
         SpoolerRefusal connectRefusal;
-        Http fresh = connectToServer(connectRefusal, connections_->silence);
+        Http fresh = connectForDeadlines(connectRefusal, connections_->silence);
         if (!fresh) {
             refusal_ = connectRefusal;
             return false;
         }
+        deadline.watch(fresh.get());  // the old connection is closed now
         http_ = std::move(fresh);
         broken_ = false;
     }

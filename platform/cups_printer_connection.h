@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/cups_call_deadline.h"
 #include "platform/cups_support.h"
 #include "platform/spooler.h"
 
@@ -31,7 +32,9 @@ class CupsPrinterConnection : public PrinterConnection {
 
   private:
     bool refuse(std::string reason);
-    bool refuseWithCupsReason(bool queueFull = false);
+    // A call starts: how long it may wait for the server (see CallDeadline).
+    std::chrono::milliseconds startCall();
+    bool refuseWithCupsReason(const CallDeadline& deadline, bool queueFull = false);
     // After a refused job: when the queue itself is gone, say so instead of the server's
     // misleading answer to the job.
     void explainMissingQueue();

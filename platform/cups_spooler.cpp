@@ -242,7 +242,7 @@ class CupsSpooler : public Spooler {
         // is over.
         Http jobHttp = takeIdleConnection();
         if (!jobHttp)
-            jobHttp = cups::connectToServer(refusal, connections_->silence);
+            jobHttp = cups::connectForDeadlines(refusal, connections_->silence);
         if (!jobHttp)
             return nullptr;
         return std::make_unique<cups::CupsPrinterConnection>(std::move(jobHttp), destination,

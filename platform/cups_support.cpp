@@ -1,5 +1,7 @@
 #include "platform/cups_support.h"
 
+#include "platform/cups_call_deadline.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -57,23 +59,41 @@ bool ServerSilence::keepWaiting() {
     return false;
 }
 
-Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence) {
+namespace {
+
+Http connectWithoutWaitBound(SpoolerRefusal& refusal) {
     constexpr int kConnectTimeoutMs = 5000;  // an unreachable server must not hold a run long
     constexpr int kAnyAddressFamily = 0;     // IPv4, IPv6 or a local socket, as the name says
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, kAnyAddressFamily,
                                 cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
-    if (http == nullptr) {
+    if (http == nullptr)
         refusal = serverUnreachable(connectFailureCause());
-        return Http(http);
-    }
-    // A server that takes the connection and then never answers must not hold anyone forever.
+    return Http(http);
+}
+
+}  // namespace
+
+void boundByTimedWait(http_t* http, ServerSilence& silence) {
     httpSetTimeout(
         http, ServerSilence::kWaitStepSeconds,
         [](http_t*, void* silence) {
             return static_cast<ServerSilence*>(silence)->keepWaiting() ? 1 : 0;
         },
         &silence);
-    return Http(http);
+}
+
+Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence) {
+    Http http = connectWithoutWaitBound(refusal);
+    // A server that takes the connection and then never answers must not hold anyone forever.
+    if (http)
+        boundByTimedWait(http.get(), silence);
+    return http;
+}
+
+Http connectForDeadlines(SpoolerRefusal& refusal, ServerSilence& silence) {
+    if (!CallDeadline::available())
+        return connectToServer(refusal, silence);
+    return connectWithoutWaitBound(refusal);
 }
 
 std::string serverAddress() {
@@ -129,8 +149,10 @@ SpoolerRefusal connectionLost(http_t* http, int systemError) {
 
 }  // namespace
 
-SpoolerRefusal requestFailure(http_t* http) {
+SpoolerRefusal requestFailure(http_t* http, bool timedOut) {
     int systemError = errno;
+    if (timedOut)
+        return connectionLost(nullptr, ETIMEDOUT);
     return failedOnTheWay(http) ? connectionLost(http, systemError) : lastCupsRefusal();
 }
 

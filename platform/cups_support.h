@@ -50,6 +50,8 @@ class ServerSilence {
     void startCall() { since_.reset(); }
     // Asked when a request has had no answer for a wait step: whether to wait on.
     bool keepWaiting();
+    // A call waited the whole limit without an answer.
+    void giveUp() { gaveUpAt_ = Clock::now(); }
     // The server was given up less than the limit ago: a call fails at once.
     bool gaveUp() const { return gaveUpAt_ && Clock::now() - *gaveUpAt_ < kLimit; }
 
@@ -70,6 +72,11 @@ struct ServerConnections {
 // A new connection to the print server that libcups is set up for, whose requests wait for an
 // answer as `silence` allows; nullptr with the reason in `refusal` when it cannot be reached.
 Http connectToServer(SpoolerRefusal& refusal, ServerSilence& silence);
+// The same, for connections whose every call is bounded by a CallDeadline instead (libcups's
+// timed wait is then left off, unless this thread cannot make deadlines).
+Http connectForDeadlines(SpoolerRefusal& refusal, ServerSilence& silence);
+// libcups's timed wait on `http`: every wait for an answer lasts a step, then `silence` is asked.
+void boundByTimedWait(http_t* http, ServerSilence& silence);
 
 // The print server as libcups is set up to reach it: HOST:PORT, or a local socket's path.
 std::string serverAddress();
@@ -89,7 +96,8 @@ SpoolerRefusal lastCupsRefusal();
 // (the server went away, the connection broke, no answer in time) is told apart from a server's
 // refusal: its reason says that the connection to the server was lost, and serverUnreachable is
 // set, so that it is never taken for what the server said of the queue.
-SpoolerRefusal requestFailure(http_t* http);
+// `timedOut`: the call's deadline passed, and that is the cause, whatever the connection says.
+SpoolerRefusal requestFailure(http_t* http, bool timedOut = false);
 
 // Whether the request just made on `http` failed on the way (no answer from the server) rather
 // than being refused by the server; read at once, like requestFailure.
