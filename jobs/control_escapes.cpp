@@ -24,13 +24,15 @@ int hexValue(char c) {
 
 }  // namespace
 
-std::string escapeControls(std::string_view bytes) {
+void appendEscapedControls(std::string& out, std::string_view bytes) {
     // Every line that the command line prints and every history line goes through here: most
     // hold nothing to escape.
-    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return isControl(c) || c == '\\'; }))
-        return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size());
+    if (std::none_of(bytes.begin(), bytes.end(),
+                     [](char c) { return isControl(c) || c == '\\'; })) {
+        out += bytes;
+        return;
+    }
+    out.reserve(out.size() + bytes.size());
     for (char c : bytes) {
         if (isControl(c)) {
             char escaped[5];
@@ -42,6 +44,11 @@ std::string escapeControls(std::string_view bytes) {
             out += c;
         }
     }
+}
+
+std::string escapeControls(std::string_view bytes) {
+    std::string out;
+    appendEscapedControls(out, bytes);
     return out;
 }
 

@@ -9,6 +9,8 @@ namespace zorvik {
 // they are, control characters (and the backslash that introduces their escapes) escaped as \xHH
 // and \\, so that a name never breaks a line or sends raw control codes to the terminal.
 std::string escapeControls(std::string_view bytes);
+// The same, added at the end of `out`.
+void appendEscapedControls(std::string& out, std::string_view bytes);
 
 // The reverse of escapeControls: \xHH and \\ back to their bytes; any other backslash stays.
 std::string unescapeControls(std::string_view text);

@@ -1,15 +1,16 @@
 #include "jobs/file_mask.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "jobs/letter_case.h"
 
 namespace zorvik {
 
 namespace {
 
 bool sameCharIgnoringCase(char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
+    return lowerCaseByte(static_cast<unsigned char>(a)) ==
+           lowerCaseByte(static_cast<unsigned char>(b));
 }
 
 }  // namespace

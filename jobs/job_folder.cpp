@@ -1,10 +1,10 @@
 #include "jobs/job_folder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "jobs/file_mask.h"
+#include "jobs/letter_case.h"
 #include "platform/files.h"
 
 namespace zorvik {
@@ -12,8 +12,8 @@ namespace zorvik {
 bool lessIgnoringCase(std::string_view a, std::string_view b) {
     std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        int x = std::tolower(static_cast<unsigned char>(a[i]));
-        int y = std::tolower(static_cast<unsigned char>(b[i]));
+        int x = lowerCaseByte(static_cast<unsigned char>(a[i]));
+        int y = lowerCaseByte(static_cast<unsigned char>(b[i]));
         if (x != y)
             return x < y;
     }

@@ -47,7 +47,7 @@ std::string field(const std::string& text) {
 
 // A label that went to a port has the port where a spooler's job has its number.
 std::string jobIdOrPort(const TakenJob& job) {
-    return job.port.empty() ? std::to_string(job.jobId) : field(job.port);
+    return job.port.empty() ? std::to_string(job.jobId) : job.port;
 }
 
 bool isPort(std::string_view text) {
@@ -56,10 +56,23 @@ bool isPort(std::string_view text) {
 
 std::string lineOf(const HistoryEntry& entry) {
     const TakenJob& job = entry.job;
-    return field(entry.time) + '\t' + field(job.printer) + '\t' + field(job.folder) + '\t' +
-           field(job.fileName) + '\t' + (job.record ? std::to_string(*job.record) : "") + '\t' +
-           field(job.title) + '\t' + jobIdOrPort(job) + '\t' + field(entry.state) + '\t' +
-           field(job.server) + '\n';
+    std::string line;
+    line.reserve(256);
+    // Each field escaped, so that a tab or a line end inside cannot break the line.
+    auto addField = [&line](std::string_view text, char after = '\t') {
+        appendEscapedControls(line, text);
+        line += after;
+    };
+    addField(entry.time);
+    addField(job.printer);
+    addField(job.folder);
+    addField(job.fileName);
+    addField(job.record ? std::to_string(*job.record) : "");
+    addField(job.title);
+    addField(jobIdOrPort(job));
+    addField(entry.state);
+    addField(job.server, '\n');
+    return line;
 }
 
 fs::path rotatedFile(const fs::path& file) {
