@@ -2,14 +2,15 @@
 # CPU benchmark of a print run: the CPU seconds (user + system) that `zorvik print` spends on
 # 200 job files, against the bare libcups loop over the same files with the same 5 ms pause,
 # with the drive-C folder (the work files) on the disk, not on tmpfs. Runs ROUNDS rounds
-# (default 3) with the two in turns and prints each ratio and their median; target: at most 1.2.
+# (default 7: one round varies by half on a shared machine) with the two in turns and prints
+# each ratio and their median; target: at most 1.2.
 #
 #   bench/print_cpu_bench.sh [JOBS]      (default 200; run as root, after a build)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 source "$ZORVIK_ROOT/tests/printbed/printbed.sh"
 jobs=${1:-200}
-rounds=${ROUNDS:-3}
+rounds=${ROUNDS:-7}
 zorvik="$ZORVIK_BUILD/app/zorvik"
 bare="$ZORVIK_BUILD/bench/bare_cups_loop"
 
