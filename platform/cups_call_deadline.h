@@ -12,7 +12,9 @@ namespace zorvik::platform::cups {
 // call fail instead of holding it. The shutdown comes from a timer signal delivered to this
 // thread, so nothing runs between the call's reads: libcups's own timed wait, the other way to
 // bound a call, polls the socket before every read of an answer, and answers are read a few bytes
-// at a time (a hundred and fifty system calls per print job).
+// at a time (a hundred and fifty system calls per print job). The timer is left armed when a call
+// ends in time (one system call per call, not two): up to the limit later it fires once and finds
+// no call, so a blocking system call of the thread may see one EINTR then.
 class CallDeadline {
   public:
     // `shutDown` is set when the deadline ends, if it shut the connection down (the connection is
