@@ -142,7 +142,7 @@ PrintSession::SendResult PrintSession::sendOnce(const LabelJob& job,
     bool opened = openWaitingForRoom();
     if (opened)
         unfinishedJob_.started(channel_.openJobId(), channel_.printerName());
-    bool sent = opened && writeJobText(job.sentText()) && channel_.formFeed() && channel_.close();
+    bool sent = opened && writeJobText(job.sentText()) && channel_.close();
     if (sent) {
         listTaken(job, channel_.lastJobId());
         return SendResult::Sent;
@@ -199,18 +199,25 @@ PrintSession::SendResult PrintSession::rideOutTheServer(const LabelJob& job,
 }
 
 // Writes the job's bytes in slices, so that a request to stop at once drops the job between two
-// of them.
+// of them, and the form feed that ends the job with the last slice (one request less per job).
 bool PrintSession::writeJobText(std::string_view text) {
     stoppedAtOnce_ = false;
-    for (std::size_t from = 0; from < text.size(); from += kWriteSliceBytes) {
-        if (op_.stopAtOnceRequested()) {
-            stoppedAtOnce_ = true;
-            return false;
-        }
-        if (!channel_.writeText(text.substr(from, kWriteSliceBytes)))
+    std::size_t from = 0;
+    for (; text.size() - from > kWriteSliceBytes; from += kWriteSliceBytes) {
+        if (!writeSlice(text.substr(from, kWriteSliceBytes)))
             return false;
     }
-    return true;
+    std::string lastSlice(text.substr(from));
+    lastSlice += '\f';
+    return writeSlice(lastSlice);
+}
+
+bool PrintSession::writeSlice(std::string_view slice) {
+    if (op_.stopAtOnceRequested()) {
+        stoppedAtOnce_ = true;
+        return false;
+    }
+    return channel_.writeText(slice);
 }
 
 TakenJob PrintSession::takenJobOf(const LabelJob& job, int jobId) const {

@@ -64,6 +64,7 @@ class PrintSession {
     void listTaken(const LabelJob& job, int jobId);
     bool openWaitingForRoom();
     bool writeJobText(std::string_view text);
+    bool writeSlice(std::string_view slice);
     RunOutcome sendJobs(LabelJobSource& source, std::size_t filesAtStart, std::size_t sentBefore);
     void askForLabelChange(const std::string& question);
     // Waits until `time`; false when the operator asked to stop meanwhile.
