@@ -70,10 +70,6 @@ bool RawChannel::writeText(std::string_view text) {
     return writeBuffer(text.data(), text.size()) == text.size();
 }
 
-bool RawChannel::formFeed() {
-    return writeText("\x0C");
-}
-
 void RawChannel::openPrinter() {
     if (printerName_.empty())
         useDefaultPrinter();

@@ -35,7 +35,6 @@ class RawChannel {
     void forget();
     std::size_t writeBuffer(const char* data, std::size_t size);
     bool writeText(std::string_view text);
-    bool formFeed();
 
     int state() const { return state_; }
     // The spooler's number for the last job that this channel finished; 0 when it has none.

@@ -20,14 +20,13 @@ class RawPrinterTest : public ::testing::Test {
         spooler = platform::makeCupsSpooler();
     }
 
-    // The calling order of every print run: title, open, the text, a form feed, close.
+    // The calling order of every print run: title, open, the text ending in a form feed, close.
     bool print(RawChannel& raw, const std::string& title, std::string_view text) {
         raw.setDocumentTitle(title);
         bool opened = raw.open();
-        bool written = raw.writeText(text);
-        bool fed = raw.formFeed();
+        bool written = raw.writeText(std::string(text) + '\f');
         bool closed = raw.close();
-        return opened && written && fed && closed;
+        return opened && written && closed;
     }
 
     ServerJob lastJob() {

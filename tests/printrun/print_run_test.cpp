@@ -211,7 +211,7 @@ TEST_F(PrintRunTest, TheNextRunSettlesTheJobThatAKilledRunWasSending) {
             if (c.moment != KilledAt::BeforeTheJobNumberWasNoted)
                 record.started(channel.openJobId(), "labels");
             if (c.moment == KilledAt::BeforeTheJobWasListed &&
-                !(channel.formFeed() && channel.close()))
+                !(channel.writeText("\x0C") && channel.close()))
                 ::_exit(1);
             ::_exit(0);  // as a kill would: no end of document, no cancel, no destructor
         }
