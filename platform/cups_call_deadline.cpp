@@ -5,45 +5,64 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 
 namespace zorvik::platform::cups {
 
 namespace {
 
+using Nanoseconds = std::int64_t;
+constexpr Nanoseconds kNanosecondsPerSecond = 1'000'000'000;
 // After the limit, how often the connection's socket is shut down again while the call lasts.
-constexpr timespec kRepeat{0, 250'000'000};
+constexpr Nanoseconds kRepeat = 250'000'000;
 
 int deadlineSignal() {
     return SIGRTMIN + 5;
 }
 
-timespec toTimespec(std::chrono::milliseconds time) {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
-    auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(time - seconds);
-    return {static_cast<time_t>(seconds.count()), static_cast<long>(rest.count())};
+Nanoseconds monotonicNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * kNanosecondsPerSecond + now.tv_nsec;
 }
 
-// What the signal handler reads; it runs on the thread whose call it bounds. Initial-exec TLS is
-// safe to read in a handler (no allocation on first access).
+// What the signal handler reads and changes; it runs on the thread whose call it bounds, between
+// any two of its instructions. Initial-exec TLS is safe to use in a handler (no allocation on
+// first access).
 __attribute__((tls_model("initial-exec"))) thread_local http_t* watched = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local volatile Nanoseconds watchedUntil = 0;
 __attribute__((tls_model("initial-exec"))) thread_local volatile sig_atomic_t watchedShutDown = 0;
+// When the timer fires next; 0 while it is not armed.
+__attribute__((tls_model("initial-exec"))) thread_local volatile Nanoseconds timerFiresAt = 0;
 __attribute__((tls_model("initial-exec"))) thread_local timer_t threadTimerId{};
 
-// The timer is one-shot: a call arms it, and the handler arms it again only while a call is
-// watched. A call that ends leaves it armed (disarming would cost a system call per call); it
-// then fires once, finds no call and stops.
+bool armTimerAt(Nanoseconds when) {
+    itimerspec once{{0, 0},
+                    {static_cast<time_t>(when / kNanosecondsPerSecond),
+                     static_cast<long>(when % kNanosecondsPerSecond)}};
+    bool armed = ::timer_settime(threadTimerId, TIMER_ABSTIME, &once, nullptr) == 0;
+    timerFiresAt = armed ? when : 0;
+    return armed;
+}
+
+// The timer is one-shot. When it fires during a call, it shuts the connection down if the call's
+// limit has passed (and fires again a repeat later), or else sets itself for that limit. When it
+// fires between calls, it stops.
 void onDeadline(int) {
     int savedErrno = errno;
-    http_t* http = watched;
-    if (http != nullptr) {
-        int fd = httpGetFd(http);
-        if (fd >= 0 && ::shutdown(fd, SHUT_RDWR) == 0)
-            watchedShutDown = 1;
-        itimerspec again{{0, 0}, kRepeat};
-        ::timer_settime(threadTimerId, 0, &again, nullptr);
+    timerFiresAt = 0;
+    if (http_t* http = watched) {
+        Nanoseconds now = monotonicNow();
+        Nanoseconds next = watchedUntil;
+        if (now >= watchedUntil) {
+            int fd = httpGetFd(http);
+            if (fd >= 0 && ::shutdown(fd, SHUT_RDWR) == 0)
+                watchedShutDown = 1;
+            next = now + kRepeat;
+        }
+        armTimerAt(next);
     }
     errno = savedErrno;
 }
@@ -81,12 +100,6 @@ class ThreadTimer {
     ThreadTimer& operator=(const ThreadTimer&) = delete;
 
     bool made() const { return made_; }
-    // Fires once after `limit`; a limit of zero would disarm the timer, so the shortest wait stands
-    // for it.
-    bool arm(std::chrono::milliseconds limit) {
-        itimerspec once{{0, 0}, toTimespec(std::max(limit, std::chrono::milliseconds(1)))};
-        return ::timer_settime(threadTimerId, 0, &once, nullptr) == 0;
-    }
 
   private:
     bool made_ = false;
@@ -105,18 +118,23 @@ bool CallDeadline::available() {
 
 CallDeadline::CallDeadline(http_t* http, std::chrono::milliseconds limit, bool& connectionShutDown)
     : connectionShutDown_(connectionShutDown) {
-    ThreadTimer& timer = threadTimer();
-    if (!timer.made() || http == nullptr)
+    if (!threadTimer().made() || http == nullptr)
         return;
-    // Armed before the connection is watched: a signal of an earlier arming arrives at the latest
-    // as the arming returns, while no call is watched, and is ignored.
-    armed_ = timer.arm(limit);
-    if (!armed_)
-        return;
+    Nanoseconds until =
+        monotonicNow() + std::chrono::duration_cast<std::chrono::nanoseconds>(limit).count();
+    // The call is watched before the timer is looked at: a signal from here on finds it.
     watchedShutDown = 0;
+    watchedUntil = until;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     watched = http;
     std::atomic_signal_fence(std::memory_order_seq_cst);
+    // A timer set for an earlier call's limit that is not later than this one's stays as it is:
+    // when it fires it sets itself for this call. So a run of short calls mostly makes no system
+    // call for its deadlines.
+    Nanoseconds firesAt = timerFiresAt;
+    armed_ = (firesAt != 0 && firesAt <= until) || armTimerAt(until);
+    if (!armed_)
+        watched = nullptr;
 }
 
 CallDeadline::~CallDeadline() {

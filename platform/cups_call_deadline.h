@@ -12,9 +12,11 @@ namespace zorvik::platform::cups {
 // call fail instead of holding it. The shutdown comes from a timer signal delivered to this
 // thread, so nothing runs between the call's reads: libcups's own timed wait, the other way to
 // bound a call, polls the socket before every read of an answer, and answers are read a few bytes
-// at a time (a hundred and fifty system calls per print job). The timer is left armed when a call
-// ends in time (one system call per call, not two): up to the limit later it fires once and finds
-// no call, so a blocking system call of the thread may see one EINTR then.
+// at a time (a hundred and fifty system calls per print job). The thread's timer is set for a
+// call's limit only when it is not set to fire sooner already; firing during a later call, it sets
+// itself for that call's limit, and firing between calls, it stops. So a run of short calls sets
+// it about once a limit, not once a call, and a blocking system call of the thread may see an
+// EINTR about as often.
 class CallDeadline {
   public:
     // `shutDown` is set when the deadline ends, if it shut the connection down (the connection is

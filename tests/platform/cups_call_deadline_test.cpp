@@ -88,6 +88,33 @@ TEST(CallDeadlineTest, ACallThatEndsInTimeLeavesTheConnectionAlone) {
     httpClose(http);
 }
 
+// The thread's timer stays set after a call that ends in time; the next call must still get its
+// own limit, neither cut short by the earlier call's nor left to run past its own.
+TEST(CallDeadlineTest, EachCallGetsItsOwnLimitAfterEarlierCalls) {
+    SilentServer server;
+    http_t* http = server.connect();
+    ASSERT_NE(http, nullptr);
+    bool shutDown = false;
+    auto askTimed = [&](milliseconds limit) {
+        Clock::time_point start = Clock::now();
+        CallDeadline deadline(http, limit, shutDown);
+        EXPECT_EQ(askForPrinters(http), nullptr);
+        EXPECT_TRUE(deadline.expired());
+        return secondsSince(start);
+    };
+    { CallDeadline longer(http, std::chrono::seconds(30), shutDown); }
+    double afterALongerLimit = askTimed(milliseconds(300));
+    EXPECT_GE(afterALongerLimit, 0.3);
+    EXPECT_LT(afterALongerLimit, 3.0);
+    { CallDeadline earlier(http, milliseconds(300), shutDown); }
+    std::this_thread::sleep_for(milliseconds(200));
+    // The earlier call's timer fires 100 ms into this call.
+    double afterAnEarlierLimit = askTimed(milliseconds(300));
+    EXPECT_GE(afterAnEarlierLimit, 0.3);
+    EXPECT_LT(afterAnEarlierLimit, 3.0);
+    httpClose(http);
+}
+
 TEST(CallDeadlineTest, EachThreadBoundsItsOwnCalls) {
     SilentServer server;
     http_t* waiting = server.connect();
