@@ -26,12 +26,18 @@ namespace {
 
 constexpr std::string_view kHistoryPath = "C:\\ZORVIK\\historial.tsv";
 
+// The local time to the second. A run asks for it with every job, several times a second: the
+// text is made once for each second.
 std::string now() {
+    thread_local std::time_t madeFor = -1;
+    thread_local char text[32];
     std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    if (seconds != madeFor) {
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        madeFor = seconds;
+    }
     return text;
 }
 

@@ -31,9 +31,15 @@ void ConsoleOperator::jobTaken(const TakenJob& job) {
     if (quiet_)
         return;
     // One line at a time, flushed: a script (or an operator after Ctrl-C) reads what went.
-    std::cout << escapeControls(job.fileName) << '\t'
-              << (job.port.empty() ? std::to_string(job.jobId) : job.port) << '\t'
-              << escapeControls(job.title) << std::endl;
+    std::string line;
+    line.reserve(job.fileName.size() + job.title.size() + 16);
+    appendEscapedControls(line, job.fileName);
+    line += '\t';
+    line += job.port.empty() ? std::to_string(job.jobId) : job.port;
+    line += '\t';
+    appendEscapedControls(line, job.title);
+    line += '\n';
+    std::cout.write(line.data(), static_cast<std::streamsize>(line.size())).flush();
 }
 
 bool ConsoleOperator::confirm(std::string_view question) {
