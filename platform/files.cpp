@@ -73,6 +73,9 @@ void rememberForSync(const fs::path& file) {
 
 FileReader::FileReader(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
 
+FileReader::FileReader(const FolderHandle& folder, const std::string& name)
+    : fd_(::openat(folder.fd(), name.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
 FileReader::~FileReader() {
     if (fd_ >= 0)
         ::close(fd_);
@@ -131,12 +134,25 @@ bool FileReader::readToEnd(std::string& bytes) {
     }
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
-    FileReader reader(path);
+namespace {
+
+std::optional<std::string> readToEnd(FileReader& reader) {
     std::string bytes;
     if (!reader.isOpen() || !reader.readToEnd(bytes))
         return std::nullopt;
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+    FileReader reader(path);
+    return readToEnd(reader);
+}
+
+std::optional<std::string> readWholeFile(const FolderHandle& folder, const std::string& name) {
+    FileReader reader(folder, name);
+    return readToEnd(reader);
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes, FileSync sync) {

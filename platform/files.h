@@ -9,8 +9,13 @@
 
 namespace zorvik::platform {
 
+class FolderHandle;
+
 // Reads a whole file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// The same for the file `name` of an open folder: the name is looked up in the folder alone, not
+// along the folder's whole path again (which costs more than the read of a small file).
+std::optional<std::string> readWholeFile(const FolderHandle& folder, const std::string& name);
 
 // Reads a file from its start until `enough` says that the bytes read so far suffice, or to the
 // end; nullopt when it cannot be opened or read. Lets a caller read only a file's head.
@@ -56,6 +61,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 class FileReader {
   public:
     explicit FileReader(const std::filesystem::path& path);
+    FileReader(const FolderHandle& folder, const std::string& name);
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;

@@ -5,6 +5,7 @@
 #include "jobs/line_commands.h"
 #include "jobs/quantity_rules.h"
 #include "jobs/run_time_error.h"
+#include "platform/files.h"
 #include "print/output_lines.h"
 #include "print/work_files.h"
 
@@ -113,8 +114,8 @@ std::optional<LabelJob> StandardRunJobs::next() {
         return std::nullopt;
     const SummaryEntry& entry = summary_.front();
     std::optional<LabelJob> label = aboutFile(entry.fileName, [&] {
-        return standardRunJobOfBytes(entry, readBytes(folder_.current / entry.fileName), folder_,
-                                     control_, options_);
+        return standardRunJobOfBytes(entry, readJobFile(entry.fileName), folder_, control_,
+                                     options_);
     });
     if (!label) {
         metDataFile_ = true;
@@ -125,6 +126,21 @@ std::optional<LabelJob> StandardRunJobs::next() {
     label->dropsSummaryLine = true;
     sentAny_ = true;
     return label;
+}
+
+// The job file as it is now. The name is looked up in the folder kept open for the run: following
+// the folder's whole path again for every job costs more than reading a small file.
+std::string StandardRunJobs::readJobFile(const std::string& name) {
+    if (openFolderPath_.native() != folder_.current.native()) {
+        openFolder_ = platform::FolderHandle(folder_.current);
+        openFolderPath_ = folder_.current;
+    }
+    if (!openFolder_.isOpen())
+        return readBytes(folder_.current / name);
+    std::optional<std::string> bytes = platform::readWholeFile(openFolder_, name);
+    if (!bytes)
+        throw cannotOpenFile((folder_.current / name).string());
+    return std::move(*bytes);
 }
 
 std::string StandardRunJobs::labelTypeLoaded() const {

@@ -6,6 +6,7 @@
 #include "jobs/control_file.h"
 #include "jobs/folder_files.h"
 #include "jobs/summary_list.h"
+#include "platform/folder_handle.h"
 #include "print/label_job.h"
 #include "print/print_options.h"
 
@@ -38,12 +39,17 @@ class StandardRunJobs : public LabelJobSource {
     std::string labelTypeLoaded() const;
 
   private:
+    std::string readJobFile(const std::string& name);
+
     const FolderFiles& folder_;
     const SummaryList& summary_;
     const ControlFileView& control_;
     const PrintOptions& options_;
     bool metDataFile_ = false;
     bool sentAny_ = false;
+    // The folder, kept open while the run reads its files one by one.
+    platform::FolderHandle openFolder_;
+    std::filesystem::path openFolderPath_;
 };
 
 }  // namespace zorvik

@@ -27,6 +27,19 @@ TEST(FilesTest, ReplaceKeepsTheModeOfTheFileItReplaces) {
     EXPECT_FALSE(readWholeFile(folder.path() / "missing"));
 }
 
+// A run keeps its folder open and reads each file by name when its turn comes: what it reads is
+// the file that holds the name then.
+TEST(FilesTest, ReadsAFileOfAnOpenFolderAsItIsNow) {
+    testing::TempFolder folder;
+    FolderHandle open(folder.path());
+    folder.write("L1.001", "first");
+    EXPECT_EQ(readWholeFile(open, "L1.001"), "first");
+    ASSERT_TRUE(replaceFile(folder.path() / "L1.001", "second"));
+    EXPECT_EQ(readWholeFile(open, "L1.001"), "second");
+    std::filesystem::remove(folder.path() / "L1.001");
+    EXPECT_FALSE(readWholeFile(open, "L1.001"));
+}
+
 // What a run killed between writing a work file and renaming it leaves is removed by the next
 // one; the temporaries of live writers and every other file stay.
 TEST(FilesTest, RemovesOnlyTheTemporariesOfEndedWriters) {
