@@ -2,6 +2,8 @@
 
 #include "platform/cups_call_deadline.h"
 
+#include <algorithm>
+
 namespace zorvik::platform::cups {
 
 namespace {
@@ -15,10 +17,10 @@ bool isContinuation(unsigned char byte) {
 }  // namespace
 
 std::string jobNameFromTitle(const std::string& titleUtf8) {
-    std::string name;
-    for (unsigned char byte : titleUtf8) {
-        name += (byte < 0x20 || byte == 0x7F) ? ' ' : static_cast<char>(byte);
-    }
+    std::string name = titleUtf8;
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
     if (name.size() <= kMaxJobNameBytes)
         return name;
     std::size_t cut = kMaxJobNameBytes;
