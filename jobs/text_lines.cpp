@@ -63,7 +63,11 @@ std::size_t forEachLine(std::string_view bytes, std::size_t limit, OnLine onLine
 
 // Splits `bytes` into at most `limit` lines.
 Lines splitAtMost(std::string_view bytes, std::size_t limit) {
+    // A few first lines (a summary line's three) are read for every file: room for them at once.
+    constexpr std::size_t kFewLines = 8;
     Lines lines;
+    if (limit <= kFewLines)
+        lines.reserve(limit);
     forEachLine(bytes, limit, [&](std::size_t start, std::size_t size) {
         lines.emplace_back(bytes.substr(start, size));
     });
