@@ -136,7 +136,7 @@ bool FileReader::readToEnd(std::string& bytes) {
 
 namespace {
 
-std::optional<std::string> readToEnd(FileReader& reader) {
+std::optional<std::string> contentsOf(FileReader& reader) {
     std::string bytes;
     if (!reader.isOpen() || !reader.readToEnd(bytes))
         return std::nullopt;
@@ -147,12 +147,12 @@ std::optional<std::string> readToEnd(FileReader& reader) {
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
     FileReader reader(path);
-    return readToEnd(reader);
+    return contentsOf(reader);
 }
 
 std::optional<std::string> readWholeFile(const FolderHandle& folder, const std::string& name) {
     FileReader reader(folder, name);
-    return readToEnd(reader);
+    return contentsOf(reader);
 }
 
 bool replaceFile(const fs::path& path, std::string_view bytes, FileSync sync) {
